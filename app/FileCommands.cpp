@@ -5,11 +5,15 @@
 #include <optional>
 
 #include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 
 #include "app/ConfirmDiscardChanges.h"
 #include "app/FileSystemName.h"
+#include "app/MainWindow.h"
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
+#include "program/AtomicFile.h"
+#include "program/FileStamp.h"
 #include "program/ProgramFile.h"
 #include "program/SintaxErrorException.h"
 #include "program/WxText.h"
@@ -24,6 +28,30 @@ const char* const kDialogMessage = "Seleccione el archivo";
 const char* const kProgramWildcard = "Programas IR (*.zolp)|*.zolp";
 constexpr long kOpenDialogStyle = wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR;
 constexpr long kSaveDialogStyle = wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR;
+
+const char* const kChangedOnDiskQuestion =
+    "El archivo cambi\xF3 en el disco despu\xE9s de abrirlo o guardarlo. \xBF" "Desea reemplazarlo?";
+
+// The file the tables were last read from or written to, as it was then.
+struct KnownFile {
+    std::string path;
+    FileStamp stamp;
+};
+
+KnownFile& LastFile() {
+    static KnownFile file;
+    return file;
+}
+
+void RememberFile(const std::string& path) { LastFile() = {path, StampOf(path)}; }
+
+// True unless the file changed on disk since the tables last met it and the
+// user does not want it replaced.
+bool MayReplace(const std::string& path) {
+    if (LastFile().path != path || StampOf(path) == LastFile().stamp) return true;
+    return wxMessageBox(ToWx(kChangedOnDiskQuestion), wxASCII_STR("ATENCION"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION,
+                        MainWindow()) == wxYES;
+}
 
 // The path chosen in a file dialog; nothing when it was not closed with OK.
 std::optional<wxString> ChooseProgramFile(wxWindow* parent, long style) {
@@ -41,14 +69,23 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk) {
         ShowMessage(error.what());
         return;
     }
+    bool chosenNow = false;
     if (alwaysAsk || frame.GetCurrentFileName().empty()) {
         const std::optional<wxString> path = ChooseProgramFile(&frame, kSaveDialogStyle);
         if (!path) return;
         frame.SetCurrentFileName(*path);
+        chosenNow = true;   // the dialog asked before replacing a file
     }
-    if (WriteProgramText(FileSystemName(frame.GetCurrentFileName()), CollectProgramText()))
+    const std::string fileName = FileSystemName(frame.GetCurrentFileName());
+    if (IsReadOnlyFile(fileName)) {
+        ShowMessage(kReadOnlyFileMessage);
+        return;
+    }
+    if (!chosenNow && !MayReplace(fileName)) return;
+    if (WriteProgramText(fileName, CollectProgramText())) {
+        RememberFile(fileName);
         SetAllModified(false);
-    else
+    } else
         ShowMessage(kFileWriteError);
 }
 
@@ -56,10 +93,13 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk) {
 
 bool OpenProgramFile(MyFrame& frame) {
     ProgramLines lines;
-    if (!ReadProgramFile(FileSystemName(frame.GetCurrentFileName()), lines)) {
+    const std::string fileName = FileSystemName(frame.GetCurrentFileName());
+    const FileStamp before = StampOf(fileName);
+    if (!ReadProgramFile(fileName, lines)) {
         frame.SetCurrentFileName(wxString());
         return false;
     }
+    LastFile() = {fileName, before};
     ClearAllRows();
     LoadAllFromProgram(lines);
     SetAllModified(false);

@@ -11,6 +11,7 @@
 
 #include "app/CommandIds.h"
 #include "app/ConfirmDiscardChanges.h"
+#include "app/ControllerWork.h"
 #include "app/MainWindow.h"
 #include "program/WxText.h"
 #include "resources/Resources.h"
@@ -138,7 +139,12 @@ void MyFrame::BuildColumn() {
 
 void MyFrame::OnQuit(wxCommandEvent&) { Close(true); }
 
-void MyFrame::OnClose(wxCloseEvent&) {
+void MyFrame::OnClose(wxCloseEvent& event) {
+    if (ControllerWork::Running()) {
+        ControllerWork::CloseWhenDone();
+        if (event.CanVeto()) event.Veto();
+        return;
+    }
     if (ConfirmDiscardChanges()) return;
     Destroy();
 }

@@ -1,6 +1,7 @@
 #include "app/WxControllerFeedback.h"
 
 #include "app/BusyNotice.h"
+#include "app/ControllerWork.h"
 #include "app/MessageDialog.h"
 #include "link/ControllerProxy.h"
 #include "tables/Listas.h"
@@ -21,6 +22,10 @@ void WxControllerFeedback::ShowMessage(const std::string& text) { ::ShowMessage(
 
 std::unique_ptr<BusyNotice> WxControllerFeedback::ShowBusy(const std::string& text) {
     return std::make_unique<WxBusyNotice>(text);
+}
+
+std::unique_ptr<ControllerWorkScope> WxControllerFeedback::BeginWork() {
+    return std::make_unique<ControllerWork>();
 }
 
 ProgramLines WxControllerFeedback::CurrentProgram() { return CollectProgramLines(true); }

@@ -8,6 +8,7 @@ class WxControllerFeedback : public ControllerFeedback, public ProgramSource {
 public:
     void ShowMessage(const std::string& text) override;
     std::unique_ptr<BusyNotice> ShowBusy(const std::string& text) override;
+    std::unique_ptr<ControllerWorkScope> BeginWork() override;
     ProgramLines CurrentProgram() override;
 };
 

@@ -1,6 +1,7 @@
 #include "cli/DocumentSteps.h"
 
 #include "cli/Terminal.h"
+#include "program/AtomicFile.h"
 #include "program/ProgramFile.h"
 #include "program/TextSplit.h"
 #include "tables/syntax/ProgramDocument.h"
@@ -81,6 +82,10 @@ bool ValidateTable(const ProgramDocument& document, int table, Terminal& termina
 
 bool SaveProgram(const ProgramDocument& document, const std::string& fileName, Terminal& terminal)
 {
+    if (IsReadOnlyFile(fileName)) {
+        terminal.Message(kReadOnlyFileMessage);
+        return false;
+    }
     if (WriteProgramFile(fileName, document.Collect(false)))
         return true;
     terminal.Message(kFileWriteError);

@@ -10,6 +10,7 @@
 #include "cli/FileCommands.h"
 #include "cli/PortsCommand.h"
 #include "cli/Terminal.h"
+#include "link/TerminationCleanup.h"
 #include "program/Cp1252.h"
 
 namespace {
@@ -45,6 +46,7 @@ int Run(const Invocation& invocation)
 
 int main(int argc, char** argv)
 {
+    InstallTerminationCleanup();
     try {
         const Invocation invocation = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         if (invocation.help) {

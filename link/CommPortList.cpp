@@ -1,17 +1,14 @@
 #include "link/CommPortList.h"
 
+#include "link/PortAnnouncement.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -149,48 +146,11 @@ void ListSystemPorts(std::vector<std::string>& ids, std::vector<std::string>& na
     }
 }
 
-// Announce files name devices to open; only a folder that belongs to this
-// user (and its parent, which could otherwise swap it) may say which.
-bool FolderIsOurs(const fs::path& folder)
-{
-    for (const fs::path& each : {folder, folder.parent_path()}) {
-        struct stat status;
-        if (lstat(each.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != getuid())
-            return false;
-    }
-    return true;
-}
-
-bool ProcessGone(const std::string& pidText)
-{
-    if (pidText.empty() || pidText.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    long pid = std::strtol(pidText.c_str(), nullptr, 10);
-    return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
 void ListAnnouncedPorts(std::vector<std::string>& ids, std::vector<std::string>& names)
 {
-    const fs::path folder = CommPortList::AnnounceDirectory();
-    if (!FolderIsOurs(folder))
-        return;
-    for (const std::string& file : SortedEntries(folder)) {
-        if (file.empty() || file[0] == '.')
-            continue;   // a file still being written
-        std::string line = ReadAttribute(folder / file);
-        std::vector<std::string> fields;
-        std::istringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');)
-            fields.push_back(field);
-        if (fields.size() < 2 || fields[0].empty())
-            continue;
-        struct stat status;
-        if (stat(fields[0].c_str(), &status) != 0)
-            continue;   // the simulator has gone
-        if (fields.size() >= 3 && ProcessGone(fields[2]))
-            continue;   // it died without tidying up; the path may be another's now
-        ids.push_back(fields[0]);
-        names.push_back(fields[1]);
+    for (const AnnouncedPort& port : ReadAnnouncedPorts(CommPortList::AnnounceDirectory())) {
+        ids.push_back(port.device);
+        names.push_back(port.name);
     }
 }
 
@@ -223,38 +183,4 @@ void CommPortList::SetDiscoveryRootsForTesting(const std::string& sysfsRoot,
     std::lock_guard<std::mutex> lock(roots.mutex);
     roots.sysfsRoot = sysfsRoot;
     roots.announceDir = announceDir;
-}
-
-std::string WriteAnnounceFile(const std::string& directory, const std::string& devicePath,
-                              const std::string& name)
-{
-    static std::atomic<unsigned> serial{0};
-    const fs::path folder(directory);
-    // Folders made here are private; existing ones are left as they are.
-    std::error_code error;
-    const bool parentExisted = fs::exists(folder.parent_path(), error);
-    const bool folderExisted = fs::exists(folder, error);
-    fs::create_directories(folder, error);
-    if (!parentExisted)
-        chmod(folder.parent_path().c_str(), 0700);
-    if (!folderExisted)
-        chmod(folder.c_str(), 0700);
-    if (!FolderIsOurs(folder))
-        return {};
-
-    const std::string base = "sim-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
-    const fs::path temporary = folder / ("." + base);
-    const fs::path target = folder / base;
-    const std::string text = devicePath + "\t" + name + "\t" + std::to_string(getpid()) + "\n";
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return {};
-    bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    written = close(fd) == 0 && written;
-    // Readers see the whole file or none.
-    if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return {};
-    }
-    return target.string();
 }

@@ -3,7 +3,7 @@
 // opens and a human-readable name; the link picks the controller's port by
 // its name. First the machine's own ports (from sysfs; USB devices are named
 // by their product and manufacturer strings), then the ports announced by
-// running simulated controllers.
+// running simulated controllers (PortAnnouncement.h says which are trusted).
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,8 +32,3 @@ public:
     static void SetDiscoveryRootsForTesting(const std::string& sysfsRoot,
                                             const std::string& announceDir);
 };
-
-// Writes and removes announce files; used by the simulated controller.
-// An announce file holds "devicepath\tname\tpid\n".
-std::string WriteAnnounceFile(const std::string& directory, const std::string& devicePath,
-                              const std::string& name);   // returns the file's path or ""

@@ -13,9 +13,19 @@ public:
     virtual ~BusyNotice() = default;
 };
 
+// Lives for the whole of one controller operation.
+class ControllerWorkScope {
+public:
+    virtual ~ControllerWorkScope() = default;
+};
+
 class ControllerFeedback {
 public:
     virtual ~ControllerFeedback() = default;
+    // Taken at the start of every operation and dropped at its end, so that
+    // whoever shows the work can keep the user from pulling the window away
+    // under it. Nothing by default.
+    virtual std::unique_ptr<ControllerWorkScope> BeginWork() { return nullptr; }
     // Shows a message (Windows-1252) and returns when the user has seen it.
     virtual void ShowMessage(const std::string& text) = 0;
     // Shows a notice (Windows-1252) until the returned object is destroyed.

@@ -100,6 +100,7 @@ ProgramSource& ControllerProxy::Source()
 
 int ControllerProxy::WriteProgram(const ProgramLines& lines)
 {
+    const auto work = Feedback().BeginWork();
     knownProgram.clear();
     return ReportingFailures(Feedback(), -1, [&] {
         MvcpLink link(kExpectedIdentification);
@@ -146,6 +147,7 @@ void ControllerProxy::SendRawIrLine(MvcpLink& link, const std::string& line)
 
 int ControllerProxy::TestLine(const std::string& target)
 {
+    const auto work = Feedback().BeginWork();
     const ProgramLines current = Source().CurrentProgram();
     if (current != knownProgram) {
         auto notice = Feedback().ShowBusy(kWriteNotice);
@@ -162,6 +164,7 @@ int ControllerProxy::TestLine(const std::string& target)
 
 int ControllerProxy::SendAndWait(const std::string& command)
 {
+    const auto work = Feedback().BeginWork();
     return ReportingFailures(Feedback(), -1, [&] {
         MvcpLink link(kExpectedIdentification);
         auto notice = Feedback().ShowBusy(kWaitNotice);
@@ -172,6 +175,7 @@ int ControllerProxy::SendAndWait(const std::string& command)
 
 std::string ControllerProxy::ReadRawIr(const std::string& number)
 {
+    const auto work = Feedback().BeginWork();
     return ReportingFailures(Feedback(), std::string(), [&] {
         MvcpLink link(kExpectedIdentification);
         std::vector<unsigned char> block;
@@ -212,6 +216,7 @@ void ControllerProxy::ReadAllRawIr(MvcpLink& link, ProgramLines& lines)
 
 int ControllerProxy::ReadProgram(ProgramLines& lines)
 {
+    const auto work = Feedback().BeginWork();
     // Stays up until the end, also while a failure is shown.
     auto notice = Feedback().ShowBusy(kReadNotice);
     knownProgram.clear();
@@ -239,6 +244,7 @@ int ControllerProxy::ReadProgram(ProgramLines& lines)
 
 int ControllerProxy::QueryLines(const std::string& command, ProgramLines& lines)
 {
+    const auto work = Feedback().BeginWork();
     return ReportingFailures(Feedback(), -1, [&] {
         MvcpLink link(kExpectedIdentification);
         ProgramLines reply;

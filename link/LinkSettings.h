@@ -17,6 +17,32 @@ struct LinkTimeouts {
     unsigned drainMs = 100;      // per byte while draining stale input
 };
 
+// Limits of one exchange: a command and its reply, or a block either way.
+// Without them a device that never stops sending, or sends every byte just
+// within the per-byte timeout, would keep an operation (and the window)
+// waiting for ever and its reply lines would fill memory.
+//
+// Time: the reply may start within one per-byte timeout and pause once more
+// as long (the erase within its announced 20 s more); then every byte that
+// crosses the line, either way, may take twice its time at 9600 baud 8E1
+// (11 bits). Past it the exchange fails as a silent controller does, with
+// "timeout". A silent device is noticed within one more per-byte timeout.
+constexpr unsigned kEraseMs = 20000;
+constexpr unsigned kByteAllowanceUs = 2 * 11 * 1000000 / 9600;   // 2291 us
+// Size: no reply of the controller comes near these (its whole memory, every
+// raw IR code included, is far smaller); past them the exchange fails as a
+// broken reply does, with "error: " and the command.
+constexpr unsigned long kMaxReplyBytes = 128 * 1024;
+constexpr unsigned long kMaxReplyLines = 16 * 1024;
+// Draining stale input before a command: at most one whole reply abandoned
+// by an earlier link and what the system buffers beyond it, ended by the
+// quiet gap within the drain timeout plus the allowance of the bytes
+// drained; past it "timeout".
+constexpr unsigned long kMaxDrainBytes = kMaxReplyBytes + 128 * 1024;
+// The start-up probe drains for at most this long: the window must never
+// wait for a device that keeps talking.
+constexpr unsigned kProbeDrainMs = 1000;
+
 // The timeouts every new link uses. Only tests change them.
 LinkTimeouts& ActiveLinkTimeouts();
 

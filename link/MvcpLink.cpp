@@ -53,12 +53,12 @@ bool IsAck(char byte)
 
 } // namespace
 
-MvcpLink::MvcpLink(const std::string& expectedIdentification)
+MvcpLink::MvcpLink(const std::string& expectedIdentification, unsigned drainLimitMs)
 {
     try {
         port = OpenChannel();
         port->SetReadTimeout(ActiveLinkTimeouts().normalMs);
-        Flush();
+        Drain(drainLimitMs);
         if (!expectedIdentification.empty()) {
             std::vector<std::string> lines;
             Command("*", lines);
@@ -74,11 +74,33 @@ MvcpLink::MvcpLink(const std::string& expectedIdentification)
 
 MvcpLink::~MvcpLink() = default;
 
+void MvcpLink::BeginExchange(const std::string& command)
+{
+    exchange.active = true;
+    exchange.command = command;
+    exchange.start = std::chrono::steady_clock::now();
+    exchange.allowance = std::chrono::milliseconds(2ull * ActiveLinkTimeouts().normalMs + (command == "@" ? kEraseMs : 0));
+    exchange.received = 0;
+    exchange.lines = 0;
+}
+
+void MvcpLink::CountCrossing(std::size_t bytes, bool fromController)
+{
+    if (!exchange.active)
+        return;
+    exchange.allowance += std::chrono::microseconds(static_cast<long long>(bytes) * kByteAllowanceUs);
+    if (fromController && (exchange.received += bytes) > kMaxReplyBytes)
+        throw MvcpException("error: " + exchange.command);
+    if (std::chrono::steady_clock::now() - exchange.start > exchange.allowance)
+        throw SerialPortTimeoutException("timeout");
+}
+
 char MvcpLink::ReadWireByte()
 {
     char byte = port->ReadByte();
     if (ActiveWireTrace())
         ActiveWireTrace()('<', static_cast<unsigned char>(byte));
+    CountCrossing(1, true);
     return byte;
 }
 
@@ -96,18 +118,36 @@ void MvcpLink::WriteWireBytes(const char* bytes, std::size_t count)
             ActiveWireTrace()('>', static_cast<unsigned char>(bytes[i]));
     }
     port->WriteBytes(bytes, count);
+    CountCrossing(count, false);
 }
 
 void MvcpLink::Flush()
 {
-    port->SetReadTimeout(ActiveLinkTimeouts().drainMs);
-    try {
-        for (;;)
+    Drain(0);
+}
+
+void MvcpLink::Drain(unsigned limitMs)
+{
+    const LinkTimeouts timeouts = ActiveLinkTimeouts();
+    const auto start = std::chrono::steady_clock::now();
+    std::chrono::microseconds allowance = std::chrono::milliseconds(timeouts.drainMs);
+    unsigned long drained = 0;
+    port->SetReadTimeout(timeouts.drainMs);
+    for (;;) {
+        try {
             ReadWireByte();
-    } catch (const std::exception&) {
-        // The first quiet gap (or a failed read) ends the draining.
+        } catch (const std::exception&) {
+            break;   // the first quiet gap (or a failed read) ends the draining
+        }
+        allowance += std::chrono::microseconds(kByteAllowanceUs);
+        const auto spent = std::chrono::steady_clock::now() - start;
+        if (++drained > kMaxDrainBytes || spent > allowance ||
+            (limitMs != 0 && spent > std::chrono::milliseconds(limitMs))) {
+            port->SetReadTimeout(timeouts.normalMs);
+            throw SerialPortTimeoutException("timeout");   // a device that never stops sending
+        }
     }
-    port->SetReadTimeout(ActiveLinkTimeouts().normalMs);
+    port->SetReadTimeout(timeouts.normalMs);
 }
 
 std::string MvcpLink::ReadLine()
@@ -117,8 +157,11 @@ std::string MvcpLink::ReadLine()
     std::string line;
     for (;;) {
         char byte = ReadWireByte();
-        if (byte == '\n')
+        if (byte == '\n') {
+            if (exchange.active && ++exchange.lines > kMaxReplyLines)
+                throw MvcpException("error: " + exchange.command);
             return line;
+        }
         if (byte == '\r')
             continue;
         // No reply line of the controller comes near this; a device that
@@ -128,6 +171,18 @@ std::string MvcpLink::ReadLine()
             throw MvcpException("error: " + lastCommand);
         line += byte;
     }
+}
+
+// Ends the exchange whichever way the body leaves.
+template <typename Body>
+void MvcpLink::WithinExchange(const std::string& command, Body body)
+{
+    struct Ending {
+        MvcpLink& link;
+        ~Ending() { link.EndExchange(); }
+    } ending{*this};
+    BeginExchange(command);
+    body();
 }
 
 void MvcpLink::SendLine(const std::string& command)
@@ -143,16 +198,18 @@ void MvcpLink::SendLine(const std::string& command)
 void MvcpLink::Command(const std::string& command, std::vector<std::string>& lines)
 {
     Flush();
-    SendLine(command);
-    for (;;) {
-        std::string line = ReadLine();
-        if (line == "ok")
-            return;
-        if (line == "?")
-            throw MvcpException("error: " + command);
-        if (!line.empty() && line[0] != '.')
-            lines.push_back(line);
-    }
+    WithinExchange(command, [&] {
+        SendLine(command);
+        for (;;) {
+            std::string line = ReadLine();
+            if (line == "ok")
+                return;
+            if (line == "?")
+                throw MvcpException("error: " + command);
+            if (!line.empty() && line[0] != '.')
+                lines.push_back(line);
+        }
+    });
 }
 
 void MvcpLink::EraseProgram()
@@ -177,55 +234,60 @@ void MvcpLink::ReadBlock(const std::string& command, std::vector<unsigned char>&
 {
     Flush();
     block.clear();
-    SendLine(command);
-    long long count = ReadHeaderCount(command);
-    if (count < 0 || count > kMaxReadBlock)
-        throw MvcpException("error: " + command);
-    for (long long i = 0; i < count; ++i)
-        block.push_back(static_cast<unsigned char>(ReadWireByte()));
-    for (int i = 0; i < 3; ++i)
-        ReadLine();
-    if (ReadLine() != "ok")
-        throw MvcpException("error: " + command);
+    WithinExchange(command, [&] {
+        SendLine(command);
+        long long count = ReadHeaderCount(command);
+        if (count < 0 || count > kMaxReadBlock)
+            throw MvcpException("error: " + command);
+        for (long long i = 0; i < count; ++i)
+            block.push_back(static_cast<unsigned char>(ReadWireByte()));
+        for (int i = 0; i < 3; ++i)
+            ReadLine();
+        if (ReadLine() != "ok")
+            throw MvcpException("error: " + command);
+    });
 }
 
 void MvcpLink::WriteBlock(const std::string& command, const std::vector<unsigned char>& block)
 {
     Flush();
-    SendLine(command);
-    long long count = ReadHeaderCount(command);
-    // The controller may only ask for bytes the caller has; anything else
-    // fails before a byte of the block is sent.
-    if (count < 0 || static_cast<unsigned long long>(count) > block.size())
-        throw MvcpException("error: " + command);
+    WithinExchange(command, [&] {
+        SendLine(command);
+        long long count = ReadHeaderCount(command);
+        // The controller may only ask for bytes the caller has; anything else
+        // fails before a byte of the block is sent.
+        if (count < 0 || static_cast<unsigned long long>(count) > block.size())
+            throw MvcpException("error: " + command);
 
-    const std::size_t total = static_cast<std::size_t>(count);
-    const std::size_t grouped = total - total % kAckGroup;
-    std::size_t sent = 0;
-    bool acknowledged = true;
-    while (acknowledged && sent < grouped) {
-        WriteWireBytes(reinterpret_cast<const char*>(block.data() + sent), kAckGroup);
-        sent += kAckGroup;
-        for (std::size_t i = 0; i < kAckGroup && acknowledged; ++i)
+        const std::size_t total = static_cast<std::size_t>(count);
+        const std::size_t grouped = total - total % kAckGroup;
+        std::size_t sent = 0;
+        bool acknowledged = true;
+        while (acknowledged && sent < grouped) {
+            WriteWireBytes(reinterpret_cast<const char*>(block.data() + sent), kAckGroup);
+            sent += kAckGroup;
+            for (std::size_t i = 0; i < kAckGroup && acknowledged; ++i)
+                acknowledged = IsAck(ReadWireByte());
+        }
+        while (acknowledged && sent < total) {
+            WriteWireByte(static_cast<char>(block[sent++]));
             acknowledged = IsAck(ReadWireByte());
-    }
-    while (acknowledged && sent < total) {
-        WriteWireByte(static_cast<char>(block[sent++]));
-        acknowledged = IsAck(ReadWireByte());
-    }
-    if (!acknowledged) {
-        Flush();
-        throw MvcpException("error: " + command);
-    }
-    ReadLine();
-    if (ReadLine() != "ok")
-        throw MvcpException("error: " + command);
+        }
+        if (!acknowledged) {
+            EndExchange();   // what follows is stale input, drained as such
+            Flush();
+            throw MvcpException("error: " + command);
+        }
+        ReadLine();
+        if (ReadLine() != "ok")
+            throw MvcpException("error: " + command);
+    });
 }
 
 void ProbeController()
 {
     try {
-        MvcpLink link("");
+        MvcpLink link("", kProbeDrainMs);
     } catch (...) {
     }
 }

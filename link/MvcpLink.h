@@ -2,6 +2,7 @@
 // One connection to the controller: finds its port, opens it at 9600 8E1,
 // drains stale input and checks the identification; then exchanges commands,
 // reply lines and counted blocks. A link lives for one controller operation.
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -18,8 +19,9 @@ public:
 class MvcpLink {
 public:
     // Raises MvcpException "hardware not found" on any failure, with the
-    // port closed first. An empty identification sends no command.
-    explicit MvcpLink(const std::string& expectedIdentification);
+    // port closed first. An empty identification sends no command. A drain
+    // limit (milliseconds, 0: the usual one) bounds the first draining.
+    explicit MvcpLink(const std::string& expectedIdentification, unsigned drainLimitMs = 0);
     ~MvcpLink();
     MvcpLink(const MvcpLink&) = delete;
     MvcpLink& operator=(const MvcpLink&) = delete;
@@ -37,6 +39,22 @@ public:
     static constexpr std::size_t kMaxLineLength = 64 * 1024;
 
 private:
+    // The limits of LinkSettings.h over one exchange.
+    struct Exchange {
+        bool active = false;
+        std::string command;
+        std::chrono::steady_clock::time_point start;
+        std::chrono::microseconds allowance{0};
+        unsigned long received = 0;
+        unsigned long lines = 0;
+    };
+    void BeginExchange(const std::string& command);
+    void EndExchange() { exchange.active = false; }
+    void CountCrossing(std::size_t bytes, bool fromController);
+    void Drain(unsigned limitMs);
+    template <typename Body>
+    void WithinExchange(const std::string& command, Body body);
+
     char ReadWireByte();
     void WriteWireByte(char byte);
     void WriteWireBytes(const char* bytes, std::size_t count);
@@ -44,6 +62,7 @@ private:
 
     std::unique_ptr<WireChannel> port;
     std::string lastCommand;   // the command whose reply is being read
+    Exchange exchange;
 };
 
 // The start-up probe: construct and destroy a link without identification,

@@ -1,12 +1,15 @@
 #include "link/SerialPort.h"
 
+#include "link/OpenPorts.h"
 #include "link/TermiosIoctl.h"
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <csignal>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -77,19 +80,32 @@ SerialPort::SerialPort(const std::string& portIdentifier, std::uint32_t baudRate
     try {
         Configure(baudRate, dataBits, parity);
     } catch (...) {
-        ioctl(fd, TIOCNXCL);
-        close(fd);
+        Release();
         throw;
     }
 }
 
 SerialPort::~SerialPort()
 {
-    // Another process (a simulated controller, a modem daemon) may keep the
-    // tty open; the exclusive flag lives on the tty, not on our descriptor,
-    // so it would outlast us and lock out the next link.
-    ioctl(fd, TIOCNXCL);
-    close(fd);
+    Release();
+}
+
+// Another process (a simulated controller, a modem daemon, the user's shell
+// when the port is the terminal) may keep the tty open; the exclusive flag
+// and the line settings live on the tty, not on our descriptor, so they would
+// outlast us: the next link would be locked out, a terminal left raw.
+void SerialPort::Release()
+{
+    // A signal handler releasing the remembered ports must find this one
+    // either still remembered or already released.
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &previous);
+    ForgetOpenPort(remembered);
+    remembered = -1;
+    ReleasePort(fd, original);
+    fd = -1;
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 void SerialPort::Open(const std::string& portIdentifier)
@@ -111,8 +127,10 @@ void SerialPort::Open(const std::string& portIdentifier)
         close(handle);
         throw SerialPortCannotOpenException("can't open port");
     }
-    ioctl(handle, TIOCEXCL);
+    SaveTerminal(handle, original);
     fd = handle;
+    remembered = RememberOpenPort(fd, original);
+    ioctl(handle, TIOCEXCL);
 }
 
 void SerialPort::Configure(std::uint32_t baudRate, std::uint8_t dataBits, std::uint8_t parity)

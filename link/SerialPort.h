@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "link/TermiosIoctl.h"
 #include "link/WireChannel.h"
 
 class SerialPortException : public std::runtime_error {
@@ -43,8 +44,12 @@ public:
 private:
     void Open(const std::string& portIdentifier);
     void Configure(std::uint32_t baudRate, std::uint8_t dataBits, std::uint8_t parity);
+    // Line settings as found, exclusive flag cleared, closed.
+    void Release();
 
     int fd = -1;
+    SavedTerminal original;   // the line settings found when opening
+    int remembered = -1;      // place in OpenPorts
     std::uint32_t timeoutMs = 0;
     // What one read took from the system beyond the byte it was asked for:
     // one system call per arrival instead of one per byte.

@@ -19,3 +19,23 @@ bool SetTerminalFlags(int fd, const TerminalFlags& flags)
         settings.c_cc[i] = flags.cc[i];
     return ioctl(fd, TCSETS, &settings) == 0;
 }
+
+static_assert(sizeof(struct termios) <= sizeof(SavedTerminal::bytes), "kernel termios fits");
+
+bool SaveTerminal(int fd, SavedTerminal& saved)
+{
+    struct termios settings {};
+    saved.valid = ioctl(fd, TCGETS, &settings) == 0;
+    if (saved.valid)
+        __builtin_memcpy(saved.bytes, &settings, sizeof settings);
+    return saved.valid;
+}
+
+bool RestoreTerminal(int fd, const SavedTerminal& saved)
+{
+    if (!saved.valid)
+        return false;
+    struct termios settings;
+    __builtin_memcpy(&settings, saved.bytes, sizeof settings);
+    return ioctl(fd, TCSETS, &settings) == 0;
+}

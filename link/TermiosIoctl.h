@@ -18,3 +18,14 @@ struct TerminalFlags {
 
 // True when the kernel took the settings (TCSETS: at once).
 bool SetTerminalFlags(int fd, const TerminalFlags& flags);
+
+// The settings a terminal had, as the kernel keeps them, to be put back
+// unchanged (PARENB included) when the port is closed.
+struct SavedTerminal {
+    alignas(8) unsigned char bytes[64];
+    bool valid = false;
+};
+
+bool SaveTerminal(int fd, SavedTerminal& saved);
+// Async-signal-safe: one ioctl.
+bool RestoreTerminal(int fd, const SavedTerminal& saved);

@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "program/PendingTempFiles.h"
+
 namespace {
 
 std::string FolderOf(const std::string& path) {
@@ -48,23 +50,59 @@ bool SyncFolder(const std::string& folder) {
     return synced && closed;
 }
 
+// The mode a new file of the user gets: 0666 less the umask.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool ReadOnlyFor(const std::string& path, const struct stat& status) {
+    if (::geteuid() == 0) return (status.st_mode & 0222) == 0;
+    return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+}
+
+constexpr int kMostLinks = 40;
+
 }  // namespace
 
-AtomicFile::AtomicFile(std::string target) : target_(std::move(target)), folder_(FolderOf(target_)) {
-    // Created by hand rather than with mkstemp so that the kernel applies the
-    // umask to 0666, the mode any new file of the user gets.
+std::string FollowLinks(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat status;
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+        std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t length = ::readlink(current.c_str(), &link[0], link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) return current;
+        link.resize(static_cast<std::size_t>(length));
+        current = link[0] == '/' ? link : FolderOf(current) + "/" + link;
+    }
+    return current;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    const std::string target = FollowLinks(path);
+    struct stat status;
+    return ::stat(target.c_str(), &status) == 0 && ReadOnlyFor(target, status);
+}
+
+AtomicFile::AtomicFile(std::string target) : target_(FollowLinks(target)), folder_(FolderOf(target_)) {
+    // Private until Commit: an interrupted save must not leave the program
+    // (and its network password) readable by others.
     const std::string stem = TempStem(target_);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         const std::string name = stem + kTempMark + RandomSuffix();
-        fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd_ >= 0) tempName_ = name;
         else if (errno != EEXIST) break;
     }
+    if (fd_ >= 0) pending_ = RememberPendingTempFile(tempName_);
 }
 
 AtomicFile::~AtomicFile() {
     if (fd_ >= 0) ::close(fd_);
     if (!committed_ && !tempName_.empty()) ::unlink(tempName_.c_str());
+    ForgetPendingTempFile(pending_);
 }
 
 bool AtomicFile::Write(std::string_view bytes) {
@@ -89,12 +127,26 @@ bool AtomicFile::CloseTemp() {
 
 bool AtomicFile::Commit() {
     if (fd_ < 0 || committed_) return false;
+    // Owner and group first: changing them may clear set-id bits.
     struct stat existing;
+    mode_t mode;
     if (::stat(target_.c_str(), &existing) == 0) {
-        if (::fchmod(fd_, existing.st_mode & 07777) != 0) return false;
-    } else if (errno != ENOENT) {
+        if (ReadOnlyFor(target_, existing)) return false;
+        struct stat own;
+        if (::fstat(fd_, &own) == 0 && (own.st_uid != existing.st_uid || own.st_gid != existing.st_gid)) {
+            // Only root may give the file away; others may still keep the group.
+            if (::fchown(fd_, existing.st_uid, existing.st_gid) != 0 &&
+                ::fchown(fd_, static_cast<uid_t>(-1), existing.st_gid) != 0) {
+                // Neither: the file becomes the user's own, as a new one would.
+            }
+        }
+        mode = existing.st_mode & 07777;
+    } else if (errno == ENOENT) {
+        mode = NewFileMode();
+    } else {
         return false;
     }
+    if (::fchmod(fd_, mode) != 0) return false;
     if (::fsync(fd_) != 0) return false;
     if (!CloseTemp()) return false;
     if (::rename(tempName_.c_str(), target_.c_str()) != 0) return false;

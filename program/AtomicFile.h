@@ -2,7 +2,13 @@
 // A file that replaces its target only when complete: the bytes go to a new
 // file beside the target, which is flushed to disk and renamed over the
 // target by Commit(). Until then the target is untouched; a file that was
-// never committed is removed when the object dies.
+// never committed is removed when the object dies (and by the program's
+// signal handlers, see PendingTempFiles.h).
+//
+// The new file is private (0600) while it is written. A symbolic link is
+// written through: its target is the file replaced. An existing file keeps
+// its mode, and its owner and group where the process may set them; a file
+// the user may not write is never replaced.
 #include <string>
 #include <string_view>
 
@@ -22,6 +28,9 @@ public:
     // An existing target keeps its mode; a new file gets 0666 less the umask.
     bool Commit();
 
+    // The file that is replaced: the target with its symbolic links followed.
+    const std::string& Target() const { return target_; }
+
 private:
     bool CloseTemp();
 
@@ -29,5 +38,16 @@ private:
     std::string folder_;
     std::string tempName_;
     int fd_ = -1;
+    int pending_ = -1;
     bool committed_ = false;
 };
+
+// The path with every symbolic link on its last component followed (a link
+// to a link, a relative link); the path itself when it is no link. A link to
+// a file that does not exist yet gives that file's path.
+std::string FollowLinks(const std::string& path);
+
+// True when the path names an existing file that the user may not write
+// (for root: one without any write permission, such as 0444), which a save
+// must not replace.
+bool IsReadOnlyFile(const std::string& path);

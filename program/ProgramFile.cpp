@@ -2,15 +2,26 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "program/AtomicFile.h"
 
 namespace {
 
+// Only a regular file is a program: a FIFO would block for ever and a device
+// such as /dev/zero would fill memory. The open does not wait for a FIFO's
+// writer; the type is checked on what was opened, not on the name.
 bool ReadWholeFile(const std::string& fileName, std::string& bytes) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    if (status.st_size > 0) bytes.reserve(static_cast<std::string::size_type>(status.st_size));
     char buffer[65536];
     bool ok = true;
     for (;;) {
@@ -28,6 +39,9 @@ bool ReadWholeFile(const std::string& fileName, std::string& bytes) {
 }
 
 }  // namespace
+
+const char* const kReadOnlyFileMessage =
+    "El archivo es de solo lectura y no se reemplaza.\nUse \"Guardar como\" para guardarlo con otro nombre.";
 
 ProgramLines SplitProgramText(const std::string& text) {
     ProgramLines lines;

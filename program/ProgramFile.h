@@ -15,6 +15,10 @@ bool ReadProgramFile(const std::string& fileName, ProgramLines& lines);
 // anything failed, and then an earlier file is left as it was.
 bool WriteProgramFile(const std::string& fileName, const ProgramLines& lines);
 
+// Shown instead of writing when the file to replace may not be written (a
+// save never replaces such a file; the user can save under another name).
+extern const char* const kReadOnlyFileMessage;
+
 // Splits text at CR LF, LF and CR; drops empty lines.
 ProgramLines SplitProgramText(const std::string& text);
 

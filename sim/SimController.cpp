@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "link/CommPortList.h"
+#include "link/PortAnnouncement.h"
 #include "program/TextSplit.h"
 #include "sim/ControllerMemory.h"
 #include "sim/SimPty.h"
@@ -114,7 +115,7 @@ struct SimController::Impl {
     const Options options;
     SimPty pty;
     const std::string devicePath;
-    std::string announcePath;
+    std::unique_ptr<PortAnnouncement> announcement;
     int wake[2] = {-1, -1};
     int watch = -1;
     std::thread thread;
@@ -164,7 +165,7 @@ SimController::Impl::Impl(Options opts)
     if (options.announce) {
         std::string folder = options.announceDir.empty() ? CommPortList::AnnounceDirectory()
                                                          : options.announceDir;
-        announcePath = WriteAnnounceFile(folder, devicePath, options.announceName);
+        announcement = std::make_unique<PortAnnouncement>(folder, devicePath, options.announceName);
     }
     thread = std::thread([this] { Run(); });
 }
@@ -639,10 +640,8 @@ void SimController::Impl::CloseLine()
 {
     // Gone from the port list first, then unplugged; whoever sees the
     // hang-up also sees Connected() false.
-    if (!announcePath.empty()) {
-        unlink(announcePath.c_str());
-        announcePath.clear();
-    }
+    if (announcement)
+        announcement->Withdraw();
     {
         std::lock_guard<std::mutex> lock(mutex);
         pty.Close();
@@ -655,6 +654,11 @@ void SimController::Impl::CloseLine()
 // ---------------------------------------------------------------------------
 
 SimController::SimController() : SimController(Options()) {}
+
+std::string SimController::AnnounceProblem() const
+{
+    return impl->announcement ? impl->announcement->Problem() : std::string();
+}
 
 SimController::SimController(Options options) : impl(std::make_unique<Impl>(std::move(options))) {}
 

@@ -116,6 +116,10 @@ public:
     SimController(const SimController&) = delete;
     SimController& operator=(const SimController&) = delete;
 
+    // Why the port could not be announced (empty when it was, or when no
+    // announcement was asked for).
+    std::string AnnounceProblem() const;
+
     // The slave side, e.g. "/dev/pts/7": what SerialPort opens.
     const std::string& DevicePath() const;
 

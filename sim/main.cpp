@@ -62,6 +62,9 @@ int main(int argc, char** argv)
     try {
         SimController controller(options);
         std::cout << controller.DevicePath() << std::endl;
+        if (!controller.AnnounceProblem().empty())
+            std::cerr << "zentrola-sim: the port is not announced, the editor will not find it ("
+                      << controller.AnnounceProblem() << "); use --port " << controller.DevicePath() << "\n";
         int received = 0;
         sigwait(&stopSignals, &received);
     } catch (const std::exception& failure) {

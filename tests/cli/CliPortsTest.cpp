@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "link/PortAnnouncement.h"
 #include "link/SerialPort.h"
 #include "sim/SimController.h"
 
@@ -64,7 +65,9 @@ TEST_F(PortsTest, PortHeldByAnotherProgramIsBusy)
 
 // A device the user may not open names the group that may. Root opens
 // anything, so under root the tool runs as nobody; the device belongs to
-// a group nobody is not in, with read and write for the group.
+// nobody but only its group, one nobody is not in, may read and write it.
+// The announcement is nobody's, held by this process as a live simulator
+// holds its own.
 TEST_F(PortsTest, PortWithoutPermissionNamesTheGroupToJoin)
 {
     SimController::Options quiet;
@@ -75,16 +78,13 @@ TEST_F(PortsTest, PortWithoutPermissionNamesTheGroupToJoin)
     if (!root || !dialout)
         GTEST_SKIP() << "needs root to run the tool as another user, and the group dialout";
 
-    ASSERT_EQ(chown(sim.DevicePath().c_str(), 0, dialout->gr_gid), 0);
-    ASSERT_EQ(chmod(sim.DevicePath().c_str(), 0660), 0);
-    // nobody reads only announcements in a folder of its own.
+    ASSERT_EQ(chown(sim.DevicePath().c_str(), kNobody, dialout->gr_gid), 0);
+    ASSERT_EQ(chmod(sim.DevicePath().c_str(), 0060), 0);
     ASSERT_EQ(chmod(folder.Root().c_str(), 0755), 0);
-    std::filesystem::create_directories(AnnounceFolder());
-    for (const std::string& path : {folder.Root() + "/zentrola", AnnounceFolder()})
+    const PortAnnouncement announcement(AnnounceFolder(), sim.DevicePath(), "Mirvak VCP (simulado)");
+    ASSERT_TRUE(announcement.Announced()) << announcement.Problem();
+    for (const std::string& path : {folder.Root() + "/zentrola", AnnounceFolder(), announcement.Path()})
         ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
-    WriteBytes(AnnounceFolder() + "/sim",
-               sim.DevicePath() + "\tMirvak VCP (simulado)\t" + std::to_string(getpid()) + "\n");
-    ASSERT_EQ(chmod((AnnounceFolder() + "/sim").c_str(), 0644), 0);
 
     const CliResult result = ListPorts(true);
     EXPECT_EQ(result.status, 0) << result.err;

@@ -9,6 +9,7 @@
 
 #include "link/CommPortList.h"
 #include "link/MvcpLink.h"
+#include "link/PortAnnouncement.h"
 #include "LinkTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -101,40 +102,70 @@ TEST_F(PortDiscoveryTest, SystemPortsInNameOrderWithUsbNames)
                             "FTDI FT232R USB UART (ttyUSB10)"}));
 }
 
-TEST_F(PortDiscoveryTest, AnnouncedPortsFollowTheSystemPortsAndStaleOnesAreSkipped)
+// Announcements name the device a whole program is sent to: only a live
+// simulator of this user, naming a device of this user, in a private folder,
+// is believed.
+TEST_F(PortDiscoveryTest, AnnouncedPortsFollowTheSystemPortsAndOnlyTrustedOnesCount)
 {
     FakeSysfs sysfs(Sysfs());
     sysfs.PlatformPort("ttyS0", "4");
-    const std::string present = (folder.path / "present-device").string();
-    WriteFile(present, "");
+    SimController::Options quiet;
+    quiet.announce = false;
+    SimController device(quiet);
     const std::string self = std::to_string(getpid());
-    WriteFile(Announce() / "sim-1-1", present + "\tMirvak VCP (simulated)\t" + self + "\n");
-    WriteFile(Announce() / "sim-1-2", "/dev/zentrola-gone\tMirvak VCP gone\t" + self + "\n");
-    WriteFile(Announce() / "sim-1-3", present + "\tMirvak VCP dead\t2147483000\n");
-    WriteFile(Announce() / ".sim-1-4", present + "\tMirvak VCP half written\n");
-    WriteFile(Announce() / "sim-1-5", "no fields here\n");
-    WriteFile(Announce() / "sim-1-10", present + "\tNamed by hand\n");
+    PortAnnouncement live(Announce().string(), device.DevicePath(), "Mirvak VCP (simulated)");
+    ASSERT_TRUE(live.Announced()) << live.Problem();
+    // Left by a killed simulator whose PID now belongs to a live process
+    // (this one): nobody holds its lock.
+    WriteFile(Announce() / "sim-1-2", device.DevicePath() + "\tMirvak VCP left over\t" + self + "\n");
+    WriteFile(Announce() / ".sim-1-4", device.DevicePath() + "\tMirvak VCP half written\n");
+    const std::string regular = (folder.path / "not-a-device").string();
+    WriteFile(regular, "");
+    PortAnnouncement notDevice(Announce().string(), regular, "Mirvak VCP file");
+    PortAnnouncement gone(Announce().string(), "/dev/zentrola-gone", "Mirvak VCP gone");
+    PortAnnouncement fieldless(Announce().string(), "no fields here", "");
+    ASSERT_EQ(fs::status(Announce()).permissions() & fs::perms::all, fs::perms::owner_all);
+
     List();
-    EXPECT_EQ(ids, (Names{"/dev/ttyS0", present, present}));
-    EXPECT_EQ(names, (Names{"ttyS0", "Mirvak VCP (simulated)", "Named by hand"}));
+    EXPECT_EQ(ids, (Names{"/dev/ttyS0", device.DevicePath()}));
+    EXPECT_EQ(names, (Names{"ttyS0", "Mirvak VCP (simulated)"}));
+    EXPECT_FALSE(fs::exists(Announce() / "sim-1-2")) << "a left-over is removed";
+
+    // A device that another user controls.
+    if (chown(device.DevicePath().c_str(), 65534, 65534) != 0)
+        GTEST_SKIP() << "cannot give the device away without root";
+    List();
+    EXPECT_EQ(ids, Names{"/dev/ttyS0"});
 }
 
-// Announce files name devices to open; a folder someone else controls is
-// not believed.
-TEST_F(PortDiscoveryTest, AnnounceFolderOfAnotherUserIsIgnored)
+// A folder someone else controls, or may write into, is not believed at all.
+TEST_F(PortDiscoveryTest, AnnounceFolderThatIsNotPrivateIsIgnored)
 {
-    const std::string present = (folder.path / "present-device").string();
-    WriteFile(present, "");
+    SimController::Options quiet;
+    quiet.announce = false;
+    SimController device(quiet);
     const fs::path elsewhere = folder.path / "elsewhere";
-    WriteFile(elsewhere / "sim-1-1", present + "\tMirvak VCP\n");
+    PortAnnouncement live(elsewhere.string(), device.DevicePath(), "Mirvak VCP");
+    ASSERT_TRUE(live.Announced()) << live.Problem();
     fs::create_directory_symlink(elsewhere, Announce());
     List();
     EXPECT_TRUE(ids.empty()) << "followed a link";
+    EXPECT_NE(PortAnnouncement(Announce().string(), device.DevicePath(), "x").Problem(), "");
 
     fs::remove(Announce());
     fs::rename(elsewhere, Announce());
     List();
-    EXPECT_EQ(ids, Names{present});
+    EXPECT_EQ(ids, Names{device.DevicePath()});
+
+    for (const fs::perms mode : {fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec,
+                                 fs::perms::all}) {
+        fs::permissions(Announce(), mode);
+        List();
+        EXPECT_TRUE(ids.empty()) << "believed a folder of mode " << std::oct << static_cast<int>(mode);
+        EXPECT_NE(PortAnnouncement(Announce().string(), device.DevicePath(), "x").Problem(), "");
+    }
+    fs::permissions(Announce(), fs::perms::owner_all);
     if (chown(Announce().c_str(), 65534, 65534) != 0)
         GTEST_SKIP() << "cannot give the folder away without root";
     List();
