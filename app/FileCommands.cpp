@@ -6,6 +6,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/filename.h>
 
 #include "app/ConfirmDiscardChanges.h"
 #include "app/FileSystemName.h"
@@ -54,8 +55,11 @@ bool MayReplace(const std::string& path) {
 }
 
 // The path chosen in a file dialog; nothing when it was not closed with OK.
-std::optional<wxString> ChooseProgramFile(wxWindow* parent, long style) {
-    wxFileDialog dialog(parent, ToWx(kDialogMessage), wxString(), wxString(), ToWx(kProgramWildcard), style);
+// A proposed path fills the dialog's folder and name.
+std::optional<wxString> ChooseProgramFile(wxWindow* parent, long style, const wxString& proposed = wxString()) {
+    const wxFileName proposal(proposed);
+    wxFileDialog dialog(parent, ToWx(kDialogMessage), proposal.GetPath(), proposal.GetFullName(),
+                        ToWx(kProgramWildcard), style);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     return dialog.GetPath();
 }
@@ -71,10 +75,13 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk) {
     }
     bool chosenNow = false;
     if (alwaysAsk || frame.GetCurrentFileName().empty()) {
-        const std::optional<wxString> path = ChooseProgramFile(&frame, kSaveDialogStyle);
+        // A program read from the controller proposes the file that was open.
+        const std::optional<wxString> path =
+            ChooseProgramFile(&frame, kSaveDialogStyle, frame.GetSuggestedFileName());
         if (!path) return;
         frame.SetCurrentFileName(*path);
         chosenNow = true;   // the dialog asked before replacing a file
+        frame.SetSuggestedFileName(wxString());
     }
     const std::string fileName = FileSystemName(frame.GetCurrentFileName());
     if (IsReadOnlyFile(fileName)) {
@@ -127,6 +134,7 @@ void MyFrame::OnNew(wxCommandEvent&) {
     if (ConfirmDiscardChanges()) return;
     ClearAllRows();
     SetAllModified(false);
+    SetSuggestedFileName(wxString());
     SetCurrentFileName(wxString());
 }
 
@@ -134,6 +142,7 @@ void MyFrame::OnOpen(wxCommandEvent&) {
     if (ConfirmDiscardChanges()) return;
     const std::optional<wxString> path = ChooseProgramFile(this, kOpenDialogStyle);
     if (!path) return;
+    SetSuggestedFileName(wxString());
     SetCurrentFileName(*path);
     if (!OpenProgramFile(*this)) ShowMessage(kFileReadError);
 }

@@ -2,8 +2,11 @@
 
 #include "app/BusyNotice.h"
 #include "app/ControllerWork.h"
+#include "app/MainWindow.h"
 #include "app/MessageDialog.h"
+#include "app/MyFrame.h"
 #include "link/ControllerProxy.h"
+#include "program/WxText.h"
 #include "tables/Listas.h"
 
 namespace {
@@ -26,6 +29,19 @@ std::unique_ptr<BusyNotice> WxControllerFeedback::ShowBusy(const std::string& te
 
 std::unique_ptr<ControllerWorkScope> WxControllerFeedback::BeginWork() {
     return std::make_unique<ControllerWork>();
+}
+
+void WxControllerFeedback::ShowFailure(const ControllerFailure& failure) {
+    ::ShowMessage(ControllerFailureMessage(failure));
+}
+
+std::unique_ptr<BusyNotice> WxControllerFeedback::ShowWriteProgress(std::size_t position, std::size_t total,
+                                                                    const std::string&) {
+    return std::make_unique<WxBusyNotice>(WriteProgressText(position, total));
+}
+
+void WxControllerFeedback::ShowStatus(const std::string& text) {
+    if (MyFrame* frame = MainWindow()) frame->SetStatusText(ToWx(text), 0);
 }
 
 ProgramLines WxControllerFeedback::CurrentProgram() { return CollectProgramLines(true); }

@@ -14,17 +14,24 @@ public:
     ClosingOnFirstNotice(ControllerFeedback& editor, wxFrame& frame) : editor(editor), frame(frame) {}
 
     void ShowMessage(const std::string& text) override { editor.ShowMessage(text); }
-    std::unique_ptr<BusyNotice> ShowBusy(const std::string& text) override {
-        auto notice = editor.ShowBusy(text);
+    void ShowFailure(const ControllerFailure& failure) override { editor.ShowFailure(failure); }
+    std::unique_ptr<BusyNotice> ShowWriteProgress(std::size_t position, std::size_t total,
+                                                  const std::string& line) override {
+        return Closing(editor.ShowWriteProgress(position, total, line));
+    }
+    void ShowStatus(const std::string& text) override { editor.ShowStatus(text); }
+    std::unique_ptr<BusyNotice> ShowBusy(const std::string& text) override { return Closing(editor.ShowBusy(text)); }
+    std::unique_ptr<ControllerWorkScope> BeginWork() override { return editor.BeginWork(); }
+
+private:
+    std::unique_ptr<BusyNotice> Closing(std::unique_ptr<BusyNotice> notice) {
         if (!closed) {
             closed = true;
             frame.Close();
         }
         return notice;
     }
-    std::unique_ptr<ControllerWorkScope> BeginWork() override { return editor.BeginWork(); }
 
-private:
     ControllerFeedback& editor;
     wxFrame& frame;
     bool closed = false;
@@ -44,8 +51,10 @@ TEST_F(ControllerWorkCloseTest, CloseDuringAWriteThatFailsWaitsForItsEnd) {
     TheControllerProxy().SetFeedback(&closing);
     {
         MessageRecorder messages;
+        QuestionAnswerer yes(wxYES);   // write it, yes
         Command(kWriteToControllerCommand);
-        EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"timeout", "Error escribiendo el dispositivo"}));
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_EQ(messages.Texts().front().rfind("Error escribiendo el dispositivo", 0), 0u) << messages.Texts().front();
     }
     InstallControllerFeedback();
 
