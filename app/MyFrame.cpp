@@ -12,7 +12,7 @@
 #include "app/CommandIds.h"
 #include "app/ConfirmDiscardChanges.h"
 #include "app/MainWindow.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "resources/Resources.h"
 #include "tables/Lista.h"
 #include "tables/Listas.h"

@@ -1,6 +1,6 @@
-#include "tables/syntax/AliasRecords.h"
+#include "records/AliasRecords.h"
 
-#include "tables/syntax/LabelledRecordKind.h"
+#include "records/LabelledRecordKind.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // column makes the controller learn the code of an alias.
 #include <string>
 
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 const RecordKind& AliasRecords();
 

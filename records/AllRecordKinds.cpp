@@ -1,12 +1,12 @@
-#include "tables/syntax/AliasRecords.h"
-#include "tables/syntax/ButtonRecords.h"
-#include "tables/syntax/MacroRecords.h"
-#include "tables/syntax/NecRecords.h"
-#include "tables/syntax/RawIrRecords.h"
-#include "tables/syntax/RecordKind.h"
-#include "tables/syntax/RemoteParamRecords.h"
-#include "tables/syntax/SerialRecords.h"
-#include "tables/syntax/SpeedRecords.h"
+#include "records/AliasRecords.h"
+#include "records/ButtonRecords.h"
+#include "records/MacroRecords.h"
+#include "records/NecRecords.h"
+#include "records/RawIrRecords.h"
+#include "records/RecordKind.h"
+#include "records/RemoteParamRecords.h"
+#include "records/SerialRecords.h"
+#include "records/SpeedRecords.h"
 
 const std::vector<const RecordKind*>& AllRecordKinds() {
     static const std::vector<const RecordKind*> kinds = {

@@ -1,10 +1,10 @@
-#include "tables/syntax/ButtonRecords.h"
+#include "records/ButtonRecords.h"
 
 #include <cstdlib>
 #include <map>
 
-#include "tables/syntax/LabelledRecordKind.h"
-#include "tables/syntax/RecordLine.h"
+#include "records/LabelledRecordKind.h"
+#include "records/RecordLine.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tables/syntax/LabelledRecordKind.h"
+#include "records/LabelledRecordKind.h"
 
 #include <utility>
 
 #include "program/LabelMap.h"
 #include "program/TextSplit.h"
-#include "tables/syntax/RecordLine.h"
+#include "records/RecordLine.h"
 
 namespace {
 

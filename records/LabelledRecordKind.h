@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 class LabelledRecordKind : public RecordKind {
 public:

@@ -1,7 +1,7 @@
-#include "tables/syntax/MacroRecords.h"
+#include "records/MacroRecords.h"
 
-#include "tables/syntax/LabelledRecordKind.h"
-#include "tables/syntax/RecordLine.h"
+#include "records/LabelledRecordKind.h"
+#include "records/RecordLine.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
 // Macros, the "M" records: number and a line of steps.
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 const RecordKind& MacroRecords();

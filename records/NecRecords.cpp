@@ -1,6 +1,6 @@
-#include "tables/syntax/NecRecords.h"
+#include "records/NecRecords.h"
 
-#include "tables/syntax/LabelledRecordKind.h"
+#include "records/LabelledRecordKind.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // learn the code of a command.
 #include <string>
 
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 const RecordKind& NecRecords();
 

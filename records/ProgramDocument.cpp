@@ -1,4 +1,4 @@
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 ProgramDocument::ProgramDocument() : kinds_(AllRecordKinds()) {
     for (const RecordKind* kind : kinds_) tables_.push_back(kind->InitialRows());

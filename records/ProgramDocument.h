@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "program/ProgramLines.h"
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 struct DocumentFault {
     int table = 0;      // index in registry order

@@ -1,8 +1,8 @@
-#include "tables/syntax/RawIrRecords.h"
+#include "records/RawIrRecords.h"
 
 #include "program/TextSplit.h"
-#include "tables/syntax/LabelledRecordKind.h"
-#include "tables/syntax/RecordLine.h"
+#include "records/LabelledRecordKind.h"
+#include "records/RecordLine.h"
 
 namespace {
 

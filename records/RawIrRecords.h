@@ -5,7 +5,7 @@
 // controller learn the code of a command.
 #include <string>
 
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 const RecordKind& RawIrRecords();
 

@@ -1,4 +1,4 @@
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 Row RecordKind::NewRow() const {
     return Row(static_cast<std::size_t>(ColumnCount() + HiddenFields()));

@@ -1,9 +1,9 @@
-#include "tables/syntax/RemoteParamRecords.h"
+#include "records/RemoteParamRecords.h"
 
 #include <algorithm>
 
 #include "program/TextSplit.h"
-#include "tables/syntax/RecordLine.h"
+#include "records/RecordLine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "tables/syntax/SerialRecords.h"
+#include "records/SerialRecords.h"
 
-#include "tables/syntax/LabelledRecordKind.h"
+#include "records/LabelledRecordKind.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Serial commands, the "S" records: number and the command text, free text
 // that may hold spaces anywhere.
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 const RecordKind& SerialRecords();
 

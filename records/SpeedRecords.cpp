@@ -1,7 +1,7 @@
-#include "tables/syntax/SpeedRecords.h"
+#include "records/SpeedRecords.h"
 
 #include "program/TextSplit.h"
-#include "tables/syntax/RecordLine.h"
+#include "records/RecordLine.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "program/CellChecker.h"
+#include "program/wx/CellChecker.h"
 
 #include <wx/grid.h>
 
 #include "program/SintaxErrorException.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/Lista.h"
 
 CellChecker::CellChecker(wxGrid& grid) : grid(grid) {}

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "program/CellRules.h"
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 class wxGrid;
 
