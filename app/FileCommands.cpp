@@ -17,7 +17,7 @@
 #include "program/FileStamp.h"
 #include "program/ProgramFile.h"
 #include "program/SintaxErrorException.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/Listas.h"
 
 const char* const kFileReadError = "Error leyendo el archivo";
