@@ -1,13 +1,19 @@
 #include "app/MyApp.h"
 
+#include "app/FileSystemName.h"
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
+#include "app/StartupArguments.h"
 #include "app/WxControllerFeedback.h"
 #include "link/MvcpLink.h"
 #include "link/TerminationCleanup.h"
 
 wxString StartupFileName(const wxArrayString& arguments) {
     return arguments.size() == 2 ? arguments[1] : wxString();
+}
+
+wxString StartupFileName(const std::vector<std::string>& arguments) {
+    return arguments.size() == 2 ? NameFromFileSystem(arguments[1]) : wxString();
 }
 
 bool MyApp::OnInit() {
@@ -20,7 +26,9 @@ bool MyApp::OnInit() {
         // Silent whatever it finds: the controller commands report their own.
     }
     InstallControllerFeedback();
-    auto* frame = new MyFrame(wxASCII_STR("Zentrola"), StartupFileName(argv.GetArguments()));
+    const wxString startupFile = StartupArguments().empty() ? StartupFileName(argv.GetArguments())
+                                                            : StartupFileName(StartupArguments());
+    auto* frame = new MyFrame(wxASCII_STR("Zentrola"), startupFile);
     SetMainWindow(frame);
     frame->Show(true);
     return true;

@@ -2,6 +2,9 @@
 #include <wx/app.h>
 #include <wx/arrstr.h>
 
+#include <string>
+#include <vector>
+
 class MyApp : public wxApp {
 public:
     bool OnInit() override;
@@ -10,3 +13,6 @@ public:
 // The start-up file: the only argument after the program name; empty with
 // none or with more than one. Taken unchanged, no options recognised.
 wxString StartupFileName(const wxArrayString& arguments);
+// The same from the arguments' bytes, which need not be valid text: the
+// name is kept so that the file system gets the same bytes back.
+wxString StartupFileName(const std::vector<std::string>& arguments);

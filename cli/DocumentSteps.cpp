@@ -4,6 +4,7 @@
 #include "program/AtomicFile.h"
 #include "program/ProgramFile.h"
 #include "program/TextSplit.h"
+#include "records/ProgramCheck.h"
 #include "records/ProgramDocument.h"
 
 namespace {
@@ -39,6 +40,23 @@ bool OpenProgram(ProgramDocument& document, const std::string& fileName, Termina
     }
     LoadProgram(document, lines, terminal);
     return true;
+}
+
+bool CheckProgram(const std::string& fileName, Terminal& terminal)
+{
+    std::string text;
+    if (!ReadProgramText(fileName, text)) {
+        terminal.Message(kFileReadError);
+        return false;
+    }
+    const ProgramCheck check = CheckProgramText(text);
+    text = std::string();
+    PrintMessages(check.messages, terminal);
+    if (!check.fault)
+        return check.messages.empty();
+    const ProgramDocument kinds;
+    PrintFault(kinds, check.fault->table, check.fault->fault, terminal);
+    return false;
 }
 
 bool MergeProgram(ProgramDocument& document, const std::string& fileName, Terminal& terminal)

@@ -14,6 +14,11 @@ class Terminal;
 // An unreadable file prints "Error leyendo el archivo" and leaves the tables.
 bool OpenProgram(ProgramDocument& document, const std::string& fileName, Terminal& terminal);
 
+// Open followed by Save's validation, printed the same way, for a file of
+// any size: the program is checked a part at a time instead of being held
+// whole. False when the file cannot be read or anything was printed.
+bool CheckProgram(const std::string& fileName, Terminal& terminal);
+
 // "Mezclar": read the file and merge its command rows into the tables.
 bool MergeProgram(ProgramDocument& document, const std::string& fileName, Terminal& terminal);
 

@@ -17,9 +17,7 @@ int Status(const Terminal& terminal)
 int RunCheck(const Invocation& invocation)
 {
     Terminal terminal;
-    ProgramDocument document;
-    if (OpenProgram(document, invocation.operands[0], terminal))
-        ValidateProgram(document, terminal);
+    CheckProgram(invocation.operands[0], terminal);
     return Status(terminal);
 }
 

@@ -43,21 +43,29 @@ bool ReadWholeFile(const std::string& fileName, std::string& bytes) {
 const char* const kReadOnlyFileMessage =
     "El archivo es de solo lectura y no se reemplaza.\nUse \"Guardar como\" para guardarlo con otro nombre.";
 
+void ForEachProgramLine(std::string_view text, const std::function<void(std::string_view)>& visit) {
+    std::string_view::size_type start = 0;
+    for (std::string_view::size_type i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') continue;
+        if (i > start) visit(text.substr(start, i - start));
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) visit(text.substr(start));
+}
+
 ProgramLines SplitProgramText(const std::string& text) {
     ProgramLines lines;
-    std::string current;
-    for (std::string::size_type i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            current += c;
-            continue;
-        }
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        if (!current.empty()) lines.push_back(current);
-        current.clear();
-    }
-    if (!current.empty()) lines.push_back(current);
+    ForEachProgramLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
+}
+
+bool ReadProgramText(const std::string& fileName, std::string& bytes) {
+    std::string read;
+    if (!ReadWholeFile(fileName, read)) return false;
+    bytes.swap(read);
+    return true;
 }
 
 void AppendProgramLinesText(const ProgramLines& lines, std::string& text) {

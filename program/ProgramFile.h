@@ -2,6 +2,7 @@
 // Program files (*.zolp): each line followed by one CR, then one empty line.
 // Read back with any line ends; empty lines are dropped.
 #include <string>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,12 @@ extern const char* const kReadOnlyFileMessage;
 
 // Splits text at CR LF, LF and CR; drops empty lines.
 ProgramLines SplitProgramText(const std::string& text);
+
+// The same lines one by one, as views into the text, without copying them.
+void ForEachProgramLine(std::string_view text, const std::function<void(std::string_view)>& visit);
+
+// The whole file's bytes; false (and bytes untouched) when it cannot be read.
+bool ReadProgramText(const std::string& fileName, std::string& bytes);
 
 // The bytes WriteProgramFile writes for the lines.
 std::string JoinProgramText(const ProgramLines& lines);

@@ -13,7 +13,7 @@ build="$here/build-bench"
 options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTROLA_BENCH=ON)
 cmake -S "$here" -B "$build" --no-warn-unused-cli "${options[@]}" > /dev/null
 targets=(bench_make_programs bench_transfer bench_editor bench_minimal_frame bench_grid_floor
-         bench_editor_startup bench_startup)
+         bench_editor_startup bench_startup bench_large_files zentrola-cli)
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentrola-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 echo "Building the benchmarks (Release) ..."
@@ -57,6 +57,8 @@ run "4. Clicks and edits in a table of 2 000 rows" \
 run "5. Start-up and memory" \
   "${xvfb[@]}" "$bin/bench_startup" "$bin/bench_minimal_frame" "$bin/bench_editor_startup" \
   "$bin/bench_grid_floor" "$work/large.zolp"
+run "6-7. Large files: zentrola-cli check of 100 MB, the editor with 10 MB" \
+  "${xvfb[@]}" "$bin/bench_large_files" "$build/zentrola-cli" "$bin/bench_editor_startup"
 
 echo
 echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), load $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -334,6 +334,20 @@ void SimController::Impl::HandleCommand(const std::string& command)
     case Fault::EndlessLine:
         Reply(reply + std::string(kEndlessLine, 'Z'), active);
         return;
+    case Fault::EndlessShortLines:
+        if (Send(reply)) {
+            const std::string lines = "a\r\na\r\na\r\na\r\n";
+            while (Send(lines)) {
+            }
+        }
+        return;
+    case Fault::Trickle:
+        for (char byte : reply + Answer(command, active)) {
+            Pause(std::chrono::milliseconds(active.afterBytes));
+            if (!Send(std::string(1, byte)))
+                return;
+        }
+        return;
     default:
         break;
     }

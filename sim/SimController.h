@@ -108,6 +108,10 @@ public:
         DisconnectMidExchange, // after afterBytes bytes of the reply (echo
                                //   line included) the pseudo-terminal is
                                //   closed, as by Disconnect()
+        EndlessShortLines,     // after the echo line, "a" lines without end
+                               //   (until the link lets go of the port)
+        Trickle,               // the usual reply, each byte afterBytes
+                               //   milliseconds after the one before
     };
 
     SimController();

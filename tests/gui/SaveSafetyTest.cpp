@@ -8,6 +8,10 @@
 #include <iterator>
 #include <sys/stat.h>
 
+#include "app/FileCommands.h"
+#include "app/FileSystemName.h"
+#include "app/MyApp.h"
+#include "app/StartupArguments.h"
 #include "program/ProgramFile.h"
 #include "tests/gui/EditorFixture.h"
 
@@ -62,6 +66,37 @@ TEST_F(SaveSafetyTest, ReadOnlyFileIsNotReplaced) {
     wxTEST_DIALOG(Command(wxID_SAVE), ExpectMessage(kReadOnlyFileMessage));
     EXPECT_EQ(Bytes("fijo.zolp"), before);
     EXPECT_TRUE(AnyModified());
+}
+
+// A file name written in Latin-1, under a UTF-8 locale: the toolkit would
+// drop the argument; the bytes reach the file system unchanged.
+using StartupNameTest = EditorTest;
+
+TEST_F(StartupNameTest, NameThatIsNotUtf8OpensTheFileOrSaysItCannot) {
+    const std::string raw = (folder / "Habitaci\xF3n.zolp").string();
+    const ProgramLines program = {"B1 0 1", "XBL1|Luz"};
+    ASSERT_TRUE(WriteProgramFile(raw, program));
+    const wxString name = StartupFileName(std::vector<std::string>{"zentrola", raw});
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(FileSystemName(name), raw);
+
+    CloseFrame();
+    OpenFrame(name);
+    const ProgramLines opened = CollectProgramLines(false);
+    ASSERT_GE(opened.size(), 2u);
+    EXPECT_EQ(ProgramLines(opened.begin(), opened.begin() + 2), program);
+
+    std::filesystem::remove(raw);
+    CloseFrame();
+    wxTEST_DIALOG(OpenFrame(name), ExpectMessage(kFileReadError));
+}
+
+TEST(StartupArgumentsTest, TheToolkitGetsOnlyValidTextTheProgramEveryByte) {
+    std::string program = "zentrola", latin = "Habitaci\xF3n.zolp", utf8 = "Habitaci\xC3\xB3n.zolp";
+    char* argv[] = {program.data(), latin.data(), utf8.data()};
+    const std::vector<char*> forToolkit = KeepStartupArguments(3, argv);
+    EXPECT_EQ(forToolkit, (std::vector<char*>{argv[0], argv[2], nullptr}));
+    EXPECT_EQ(StartupArguments(), (std::vector<std::string>{program, latin, utf8}));
 }
 
 }  // namespace

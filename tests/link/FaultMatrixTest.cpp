@@ -16,6 +16,7 @@
 
 #include "link/CommPortList.h"
 #include "link/SerialPort.h"
+#include "tests/link/HostilePeer.h"
 #include "tests/link/ProxyTestSupport.h"
 
 namespace proxytest {
@@ -88,7 +89,7 @@ std::size_t IntoBlock(const std::string& command, std::size_t blockBytes)
 // How the fault comes about, and before which step of the operation (the
 // learn flows have two: the learn command, then reading the code back).
 struct Trigger {
-    enum class Kind { Controller, NoPort, HeldPort };
+    enum class Kind { Controller, NoPort, HeldPort, Babbler };
     Kind kind = Kind::Controller;
     F fault = F::None;
     std::string prefix;
@@ -179,6 +180,11 @@ std::vector<MatrixCase> Cases()
         add("controller absent", "Absent", op, Machine(Trigger::Kind::NoPort), Shows(kNotFound));
     for (Op op : kEveryOp)
         add("port held by another program", "PortHeld", op, Machine(Trigger::Kind::HeldPort), Shows(kNotFound));
+    // The drain before the identification ends at its limit instead of
+    // waiting for a quiet moment that never comes.
+    for (Op op : kEveryOp)
+        add("a device that never stops sending, in the controller's place", "Babbler", op,
+            Machine(Trigger::Kind::Babbler), Shows(kNotFound));
     for (Op op : kEveryOp)
         add("wrong identification", "WrongIdentification", op, Inject(F::WrongIdentification, ""),
             Shows(kNotFound));
@@ -233,6 +239,24 @@ std::vector<MatrixCase> Cases()
         add(name, id, Op::LearnNec, Inject(fault, "N", 0, 1), Shows("error: N"));
         add(name, id, Op::LearnRaw, Inject(fault, "U6", 0, 1), Shows("error: U6"));
     }
+
+    // Limited by the lines one reply may have; memory stays bounded.
+    const std::string endless = "short lines without end";
+    add(endless, "EndlessShortLines", Op::Write, Inject(F::EndlessShortLines, "N1"), Shows("error: N1 20DF10EF R 1"));
+    add(endless, "EndlessShortLines", Op::Read, Inject(F::EndlessShortLines, "B"), Shows("error: B"));
+    add(endless, "EndlessShortLines", Op::Test, Inject(F::EndlessShortLines, "T"), ShowsAfterWriting("error: T B1"));
+    add(endless, "EndlessShortLines", Op::LearnNec, Inject(F::EndlessShortLines, "N", 0, 1), Shows("error: N"));
+    add(endless, "EndlessShortLines", Op::LearnRaw, Inject(F::EndlessShortLines, "U6", 0, 1), Shows("error: U6"));
+
+    // Every byte within the per-byte timeout (250 of 300 ms), the reply as a
+    // whole far beyond its time on the line: limited by the exchange's time.
+    const std::string trickled = "reply trickled just within the per-byte timeout";
+    const Expected slow = {"timeout", 2, false};
+    add(trickled, "Trickle", Op::Write, Inject(F::Trickle, "N1", 250), slow);
+    add(trickled, "Trickle", Op::Read, Inject(F::Trickle, "B", 250), slow);
+    add(trickled, "Trickle", Op::Test, Inject(F::Trickle, "T", 250), {"timeout", 2, true});
+    add(trickled, "Trickle", Op::LearnNec, Inject(F::Trickle, "N5 L", 250), slow);
+    add(trickled, "Trickle", Op::LearnRaw, Inject(F::Trickle, "U6", 250, 1), slow);
 
     const std::string badAck = "wrong acknowledgement byte";
     add(badAck, "BadAck", Op::Write, Inject(F::BadAck, "D2", 40), Shows("error: D2"));
@@ -326,6 +350,12 @@ public:
             << " ms and holds each case to its\n"
                "  bound plus one more normal period and "
             << Seconds(kSlackMs) << ".\n\n"
+               "- limits of one exchange (`link/LinkSettings.h`): the reply may start within one normal\n"
+               "  period and pause once more as long, then every byte on the line, either way, may take\n"
+               "  twice its time at 9600 8E1; at most 128 KiB and 16384 lines per reply; draining stale\n"
+               "  input ends within 256 KiB. Past them the exchange fails with \"timeout\" (time) or\n"
+               "  \"error: \" and the command (size), so a device that keeps sending, or trickles its\n"
+               "  reply, can neither hold an operation nor fill memory.\n\n"
                "| fault | operation | message shown | result | port free afterwards | time bound |\n"
                "|---|---|---|---|---|---|\n";
         Path() = path;
@@ -388,6 +418,10 @@ protected:
         case Trigger::Kind::HeldPort:
             holder = std::make_unique<SerialPort>(sim->DevicePath(), 9600, 8, 2);
             break;
+        case Trigger::Kind::Babbler:
+            babbler = std::make_unique<HostilePeer>(HostilePeer::Behaviour::Babble);
+            PortOverride() = babbler->DevicePath();
+            break;
         case Trigger::Kind::Controller:
             if (!trigger.scriptCommand.empty())
                 sim->ScriptReply(trigger.scriptCommand, trigger.scriptReply);
@@ -401,6 +435,7 @@ protected:
     void Disarm()
     {
         holder.reset();
+        babbler.reset();
         CommPortList::SetDiscoveryRootsForTesting("", "");
         sim->ClearFault();
         sim->ClearScripts();
@@ -486,6 +521,7 @@ protected:
     }
 
     std::unique_ptr<SerialPort> holder;
+    std::unique_ptr<HostilePeer> babbler;
     bool replugged = false;
 };
 
@@ -537,6 +573,8 @@ TEST_P(FaultMatrixTest, FailsOnceWithinItsTimeoutsAndFreesThePort)
         freed += ", once plugged in again";
     else if (c.trigger.kind == Trigger::Kind::HeldPort)
         freed += ", once the other program let go";
+    else if (c.trigger.kind == Trigger::Kind::Babbler)
+        freed += ", once the controller is back";
     std::string message = shown.empty() ? "(none)" : "\"" + shown.front() + "\"";
     for (std::size_t i = 1; i < shown.size(); ++i)
         message += ", \"" + shown[i] + "\"";
