@@ -7,8 +7,8 @@
 #include "learn/LearnFlow.h"
 #include "learn/LearnTexts.h"
 #include "program/Cp1252.h"
-#include "tables/syntax/LabelledRecordKind.h"
-#include "tables/syntax/ProgramDocument.h"
+#include "records/LabelledRecordKind.h"
+#include "records/ProgramDocument.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "link/ControllerProxy.h"
 #include "program/TextSplit.h"
-#include "tables/syntax/AliasRecords.h"
-#include "tables/syntax/NecRecords.h"
-#include "tables/syntax/RawIrRecords.h"
+#include "records/AliasRecords.h"
+#include "records/NecRecords.h"
+#include "records/RawIrRecords.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // controller operations; only aliases, NEC commands and raw IR commands learn.
 #include <string>
 
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 enum class LearnOutcome {
     Learnt,             // the row holds what the controller learnt

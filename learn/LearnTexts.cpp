@@ -5,7 +5,7 @@
 
 #include "irformats/NecFrame.h"
 #include "learn/LearnFlow.h"
-#include "tables/syntax/RawIrRecords.h"
+#include "records/RawIrRecords.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 // "N2": the kind letter and the row's number.
 std::string LearnItem(const RecordKind& kind, const Row& row);

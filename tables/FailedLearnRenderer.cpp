@@ -1,6 +1,6 @@
 #include "tables/FailedLearnRenderer.h"
 
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 
 const wxColour& FailedLearnRenderer::Colour() {
     static const wxColour colour(192, 0, 0);

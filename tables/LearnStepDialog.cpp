@@ -6,7 +6,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 
 hLearnStepDialog::hLearnStepDialog(wxWindow* parent, const std::string& text, bool learnt)
     : wxDialog(parent, wxID_ANY, ToWx("Aprender vac\xEDos")) {

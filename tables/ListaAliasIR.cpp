@@ -2,7 +2,7 @@
 
 #include "tables/FailedLearnRenderer.h"
 #include "tables/LearnRow.h"
-#include "tables/syntax/AliasRecords.h"
+#include "records/AliasRecords.h"
 
 ListaAliasIR::ListaAliasIR(wxWindow* parent) : RecordLista(parent, AliasRecords()) {
     ShowFailedLearnsIn(*grid, kAliasCodeColumn);

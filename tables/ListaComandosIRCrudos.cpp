@@ -2,7 +2,7 @@
 
 #include "tables/LearnRow.h"
 #include "tables/RecordRowActions.h"
-#include "tables/syntax/RawIrRecords.h"
+#include "records/RawIrRecords.h"
 
 ListaComandosIRCrudos::ListaComandosIRCrudos(wxWindow* parent) : RecordLista(parent, RawIrRecords()) {}
 

@@ -2,7 +2,7 @@
 
 #include "tables/LearnRow.h"
 #include "tables/RecordRowActions.h"
-#include "tables/syntax/NecRecords.h"
+#include "records/NecRecords.h"
 
 ListaComandosIRNEC::ListaComandosIRNEC(wxWindow* parent) : RecordLista(parent, NecRecords()) {}
 

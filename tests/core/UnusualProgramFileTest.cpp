@@ -9,8 +9,8 @@
 #include <string>
 
 #include "program/ProgramFile.h"
-#include "tables/syntax/ProgramDocument.h"
-#include "tables/syntax/RawIrRecords.h"
+#include "records/ProgramDocument.h"
+#include "records/RawIrRecords.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include "tables/ListaAliasIR.h"
 #include "tables/ListaComandosIRCrudos.h"
 #include "tables/ListaComandosIRNEC.h"
-#include "tables/syntax/RawIrRecords.h"
+#include "records/RawIrRecords.h"
 #include "tests/gui/EditorFixture.h"
 
 namespace {

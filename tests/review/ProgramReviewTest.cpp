@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "review/ProgramReview.h"
-#include "tables/syntax/RawIrRecords.h"
+#include "records/RawIrRecords.h"
 #include "tests/review/ReviewFixture.h"
 
 namespace {
