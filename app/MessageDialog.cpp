@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
+#include "program/wx/MessageDisplay.h"
 #include "program/wx/WxText.h"
 
 const wxSize kMessageBoxSize(200, 120);
@@ -55,6 +56,13 @@ hMessageBox::hMessageBox(wxWindow* parent, wxWindowID id, const wxString& text, 
         button->Move(fitted.x / 2 - 40, fitted.y - 64);
     }
 }
+
+namespace {
+
+// The tables show their messages through the same dialog.
+const bool installed = (SetMessageDisplay(&ShowMessage), true);
+
+}  // namespace
 
 void ShowMessage(const std::string& text) {
     wxWindow* main = MainWindow();
