@@ -9,7 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
-#include "program/wx/MessageDisplay.h"
+#include "program/wx/ShellServices.h"
 #include "program/wx/WxText.h"
 
 const wxSize kMessageBoxSize(200, 120);
@@ -59,8 +59,11 @@ hMessageBox::hMessageBox(wxWindow* parent, wxWindowID id, const wxString& text, 
 
 namespace {
 
-// The tables show their messages through the same dialog.
-const bool installed = (SetMessageDisplay(&ShowMessage), true);
+wxWindow* MainWindowAsParent() { return MainWindow(); }
+
+// The tables show their messages through the same dialog, and their dialogs
+// over the main window.
+const bool installed = (SetMessageDisplay(&ShowMessage), SetDialogParentSource(&MainWindowAsParent), true);
 
 }  // namespace
 

@@ -52,6 +52,9 @@ public:
     virtual void TestRow(int row);
     // Windows-1252 text of static lifetime, or null for no legend.
     virtual const char* GetLegend() const;
+    // Tables that learn codes have a button "Aprender vacíos" under the grid.
+    virtual bool HasLearnEmptyButton() const { return false; }
+    virtual void OnLearnEmpty() {}
 
     // The text of a cell being edited is stored in the grid as typed; the
     // editor stays open. Everything that reads the table's cells calls this first.
@@ -95,4 +98,4 @@ private:
     bool fitPending = false;
 };
 
-enum { kAddRowButtonId = 1000, kDeleteRowButtonId = 1010 };
+enum { kAddRowButtonId = 1000, kDeleteRowButtonId = 1010, kLearnEmptyButtonId = 1020 };

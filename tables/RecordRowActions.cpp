@@ -1,6 +1,6 @@
 #include "tables/RecordRowActions.h"
 
-#include "program/wx/MessageDisplay.h"
+#include "program/wx/ShellServices.h"
 #include "link/ControllerProxy.h"
 #include "program/wx/CellChecker.h"
 #include "program/SintaxErrorException.h"
