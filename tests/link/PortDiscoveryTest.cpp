@@ -72,8 +72,8 @@ protected:
         ASSERT_EQ(ids.size(), names.size());
     }
 
-    fs::path Sysfs() const { return folder.path / "sys"; }
-    fs::path Announce() const { return folder.path / "ports"; }
+    fs::path Sysfs() const { return folder.Path("sys"); }
+    fs::path Announce() const { return folder.Path("ports"); }
 
     Names ids = {"left over"};
     Names names = {"left over", "and more"};
@@ -119,7 +119,7 @@ TEST_F(PortDiscoveryTest, AnnouncedPortsFollowTheSystemPortsAndOnlyTrustedOnesCo
     // (this one): nobody holds its lock.
     WriteFile(Announce() / "sim-1-2", device.DevicePath() + "\tMirvak VCP left over\t" + self + "\n");
     WriteFile(Announce() / ".sim-1-4", device.DevicePath() + "\tMirvak VCP half written\n");
-    const std::string regular = (folder.path / "not-a-device").string();
+    const std::string regular = folder.Path("not-a-device");
     WriteFile(regular, "");
     PortAnnouncement notDevice(Announce().string(), regular, "Mirvak VCP file");
     PortAnnouncement gone(Announce().string(), "/dev/zentrola-gone", "Mirvak VCP gone");
@@ -144,7 +144,7 @@ TEST_F(PortDiscoveryTest, AnnounceFolderThatIsNotPrivateIsIgnored)
     SimController::Options quiet;
     quiet.announce = false;
     SimController device(quiet);
-    const fs::path elsewhere = folder.path / "elsewhere";
+    const fs::path elsewhere = folder.Path("elsewhere");
     PortAnnouncement live(elsewhere.string(), device.DevicePath(), "Mirvak VCP");
     ASSERT_TRUE(live.Announced()) << live.Problem();
     fs::create_directory_symlink(elsewhere, Announce());
