@@ -9,6 +9,7 @@
 #include "cli/ControllerCommands.h"
 #include "cli/FileCommands.h"
 #include "cli/PortsCommand.h"
+#include "cli/ProcessArguments.h"
 #include "cli/Terminal.h"
 #include "program/Cp1252.h"
 
@@ -46,7 +47,7 @@ int Run(const Invocation& invocation)
 int main(int argc, char** argv)
 {
     try {
-        const Invocation invocation = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        const Invocation invocation = ParseCommandLine(ProcessArguments(argc, argv));
         if (invocation.help) {
             std::fputs(Cp1252ToUtf8(UsageText()).c_str(), stdout);
             return 0;

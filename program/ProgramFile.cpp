@@ -1,33 +1,7 @@
 #include "program/ProgramFile.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "program/AtomicFile.h"
-
-namespace {
-
-bool ReadWholeFile(const std::string& fileName, std::string& bytes) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    char buffer[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::string::size_type>(got));
-    }
-    ::close(fd);
-    return ok;
-}
-
-}  // namespace
+#include "program/FileBytes.h"
 
 ProgramLines SplitProgramText(const std::string& text) {
     ProgramLines lines;
@@ -65,7 +39,7 @@ std::string JoinProgramText(const ProgramLines& lines) {
 
 bool ReadProgramFile(const std::string& fileName, ProgramLines& lines) {
     std::string bytes;
-    if (!ReadWholeFile(fileName, bytes)) return false;
+    if (!ReadFileBytes(fileName, bytes)) return false;
     const ProgramLines read = SplitProgramText(bytes);
     lines.insert(lines.end(), read.begin(), read.end());
     return true;

@@ -1,6 +1,6 @@
 #include "link/SerialPort.h"
 
-#include "link/TermiosIoctl.h"
+#include "link/posix/TermiosIoctl.h"
 
 #include <cerrno>
 #include <chrono>
@@ -70,29 +70,42 @@ int RemainingMs(std::chrono::steady_clock::time_point deadline)
 
 } // namespace
 
-SerialPort::SerialPort(const std::string& portIdentifier, std::uint32_t baudRate,
-                       std::uint8_t dataBits, std::uint8_t parity)
-{
-    Open(portIdentifier);
-    try {
-        Configure(baudRate, dataBits, parity);
-    } catch (...) {
+struct SerialPort::Native {
+    int fd = -1;
+    std::uint32_t timeoutMs = 0;
+    unsigned char received[256];
+    std::size_t receivedNext = 0;
+    std::size_t receivedEnd = 0;
+
+    Native() = default;
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+    ~Native()
+    {
+        if (fd < 0)
+            return;
+        // Another process (a simulated controller, a modem daemon) may keep
+        // the tty open; the exclusive flag lives on the tty, not on our
+        // descriptor, so it would outlast us and lock out the next link.
         ioctl(fd, TIOCNXCL);
         close(fd);
-        throw;
     }
-}
 
-SerialPort::~SerialPort()
+    void Open(const std::string& portIdentifier);
+    void Configure(std::uint32_t baudRate, std::uint8_t dataBits, std::uint8_t parity);
+};
+
+SerialPort::SerialPort(const std::string& portIdentifier, std::uint32_t baudRate,
+                       std::uint8_t dataBits, std::uint8_t parity)
+    : native(std::make_unique<Native>())
 {
-    // Another process (a simulated controller, a modem daemon) may keep the
-    // tty open; the exclusive flag lives on the tty, not on our descriptor,
-    // so it would outlast us and lock out the next link.
-    ioctl(fd, TIOCNXCL);
-    close(fd);
+    native->Open(portIdentifier);
+    native->Configure(baudRate, dataBits, parity);
 }
 
-void SerialPort::Open(const std::string& portIdentifier)
+SerialPort::~SerialPort() = default;
+
+void SerialPort::Native::Open(const std::string& portIdentifier)
 {
     if (portIdentifier.empty() || portIdentifier.size() >= kPathBufferSize ||
         portIdentifier.find('\0') != std::string::npos)
@@ -115,7 +128,7 @@ void SerialPort::Open(const std::string& portIdentifier)
     fd = handle;
 }
 
-void SerialPort::Configure(std::uint32_t baudRate, std::uint8_t dataBits, std::uint8_t parity)
+void SerialPort::Native::Configure(std::uint32_t baudRate, std::uint8_t dataBits, std::uint8_t parity)
 {
     termios settings{};
     if (tcgetattr(fd, &settings) != 0)
@@ -145,11 +158,12 @@ void SerialPort::Configure(std::uint32_t baudRate, std::uint8_t dataBits, std::u
 
 void SerialPort::SetReadTimeout(std::uint32_t milliseconds)
 {
-    timeoutMs = milliseconds;
+    native->timeoutMs = milliseconds;
 }
 
 char SerialPort::ReadByte()
 {
+    auto& [fd, timeoutMs, received, receivedNext, receivedEnd] = *native;
     if (receivedNext < receivedEnd)
         return static_cast<char>(received[receivedNext++]);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -185,6 +199,7 @@ void SerialPort::WriteByte(char byte)
 
 void SerialPort::WriteBytes(const char* bytes, std::size_t count)
 {
+    const int fd = native->fd;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteWaitMs);
     std::size_t written = 0;
     while (written < count) {
