@@ -93,17 +93,13 @@ TEST_F(WineCliControllerTest, WriteSendsTheBytesTheLinuxBuildSends)
 
     auto windowsSim = QuietSim();
     const ComLink com(21, windowsSim->DevicePath());
-    const CliResult windowsRun = RunWindowsCli({"write", WindowsPath(program), "--port", com.Name(), "--verify"});
+    const CliResult windowsRun = RunWindowsCli({"write", WindowsPath(program), "--port", com.Name()});
     ASSERT_EQ(windowsRun.status, 0) << Describe(windowsRun);
 
+    EXPECT_EQ(windowsSim->BytesIn(), linuxSim->BytesIn());
     EXPECT_EQ(windowsSim->CommandsReceived(), linuxSim->CommandsReceived());
     EXPECT_EQ(windowsSim->RawCodes(), linuxSim->RawCodes());
     EXPECT_EQ(windowsSim->RawCodes().at("7"), EveryByteCode());
-    // --verify read the program back: compare the writing part only.
-    const std::vector<unsigned char> written = linuxSim->BytesIn();
-    const std::vector<unsigned char> windowsBytes = windowsSim->BytesIn();
-    ASSERT_GE(windowsBytes.size(), written.size());
-    EXPECT_TRUE(std::equal(written.begin(), written.end(), windowsBytes.begin()));
 }
 
 TEST_F(WineCliControllerTest, ReadGivesTheFileTheLinuxBuildGives)
@@ -165,8 +161,9 @@ TEST_F(WineCliControllerTest, StaleOrForeignAnnouncementsAreNotBelieved)
     const ComLink com(24, sim->DevicePath());
     for (const bool foreign : {false, true}) {
         const WineAnnouncement announcement(com.Name(), /*alive=*/foreign);
-        if (foreign)
+        if (foreign) {
             ASSERT_EQ(::chown(announcement.Path().c_str(), 65534, 65534), 0);   // nobody's
+        }
         const CliResult run = RunWindowsCli({"test", WindowsPath(program), "N12"});
         EXPECT_EQ(run.status, 1) << Describe(run);
         EXPECT_NE(run.err.find("hardware not found"), std::string::npos) << Describe(run);
