@@ -14,6 +14,7 @@ PACKAGES=(
   libwxgtk3.2-dev
   libgtest-dev googletest
   xvfb xauth x11-utils imagemagick
+  xdg-utils
   clang-14 libclang-rt-14-dev
   "${WINDOWS_PACKAGES[@]}"
 )
