@@ -4,6 +4,7 @@
 #   zentrola-cli.exe  icon, version information
 #   target "installer": zentrola-setup-<version>.exe (makensis)
 set(ZENTROLA_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR})
+enable_language(RC)
 
 function(zentrola_windows_resources target file_name description)
   set(ZENTROLA_FILE_NAME ${file_name})
@@ -11,7 +12,7 @@ function(zentrola_windows_resources target file_name description)
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   configure_file(${ZENTROLA_WINDOWS_DIR}/zentrola.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
-  set_source_files_properties(${rc} PROPERTIES
+  set_source_files_properties(${rc} TARGET_DIRECTORY ${target} PROPERTIES
     OBJECT_DEPENDS "${ZENTROLA_WINDOWS_DIR}/zentrola.ico;${ZENTROLA_WINDOWS_DIR}/zentrola-document.ico;${ZENTROLA_WINDOWS_DIR}/zentrola.manifest")
 endfunction()
 
@@ -19,9 +20,8 @@ if(TARGET zentrola)
   zentrola_windows_resources(zentrola zentrola.exe "Zentrola, editor de programas del controlador QMT")
   set_target_properties(zentrola PROPERTIES WIN32_EXECUTABLE ON)
   # The manifest, and wx/msw/wx.rc with the toolkit's own resources.
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/zentrola.rc PROPERTIES
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/zentrola.rc TARGET_DIRECTORY zentrola PROPERTIES
     COMPILE_DEFINITIONS ZENTROLA_EDITOR)
-  target_include_directories(zentrola PRIVATE ${wxWidgets_INCLUDE_DIRS})
 endif()
 if(TARGET zentrola-cli)
   zentrola_windows_resources(zentrola-cli zentrola-cli.exe "Zentrola, herramienta de consola")

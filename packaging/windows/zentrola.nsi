@@ -3,6 +3,7 @@
 ; the editor with their own icon, and an uninstaller that removes all of it.
 ;
 ; makensis -DVERSION=1.0 -DBUILD_DIR=<cross build> -DSOURCE_DIR=<source> -DOUTFILE=<setup.exe> zentrola.nsi
+; (BUILD_DIR holds zentrola.exe and zentrola-cli.exe)
 Unicode true
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
@@ -17,8 +18,8 @@ InstallDir "$PROGRAMFILES64\${PRODUCT}"
 RequestExecutionLevel admin
 ShowInstDetails show
 
-!define MUI_ICON "${SOURCE_DIR}\packaging\windows\zentrola.ico"
-!define MUI_UNICON "${SOURCE_DIR}\packaging\windows\zentrola.ico"
+!define MUI_ICON "${SOURCE_DIR}/packaging/windows/zentrola.ico"
+!define MUI_UNICON "${SOURCE_DIR}/packaging/windows/zentrola.ico"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -46,12 +47,12 @@ FunctionEnd
 
 Section "Zentrola"
   SetOutPath "$INSTDIR"
-  File "${BUILD_DIR}\zentrola.exe"
-  File "${BUILD_DIR}\zentrola-cli.exe"
-  File "${SOURCE_DIR}\docs\Zentrola.pdf"
-  File "${SOURCE_DIR}\packaging\windows\zentrola-document.ico"
+  File "${BUILD_DIR}/zentrola.exe"
+  File "${BUILD_DIR}/zentrola-cli.exe"
+  File "${SOURCE_DIR}/docs/Zentrola.pdf"
+  File "${SOURCE_DIR}/packaging/windows/zentrola-document.ico"
   SetOutPath "$INSTDIR\ejemplos"
-  File "${SOURCE_DIR}\examples\*.zolp"
+  File "${SOURCE_DIR}/examples/*.zolp"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\desinstalar.exe"
 
