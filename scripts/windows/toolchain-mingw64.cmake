@@ -18,3 +18,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # Test executables run under Wine from the build machine.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+
+# wxWidgets for Windows lives outside the MinGW root (its own prefix, given
+# by wx-config): its headers and libraries are searched there too.
+if(wxWidgets_CONFIG_EXECUTABLE)
+  get_filename_component(zentrola_wx_bin ${wxWidgets_CONFIG_EXECUTABLE} DIRECTORY)
+  get_filename_component(zentrola_wx_prefix ${zentrola_wx_bin} DIRECTORY)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${zentrola_wx_prefix})
+endif()

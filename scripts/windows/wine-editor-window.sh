@@ -12,10 +12,17 @@ wine "$exe" "$(windows_path "$program")" >"$out.log" 2>&1 &
 editor=$!
 trap 'kill $editor 2>/dev/null || true; wait $editor 2>/dev/null || true' EXIT
 
-# The main window: a top-level window named after the program.
+# The main window: a shown top-level window named after the program (the
+# toolkit keeps hidden helper windows of the same name).
+shown_window() {
+  local id
+  for id in $(xwininfo -root -children 2>/dev/null | awk '/"[^"]*Zentrola[^"]*"/ {print $1}'); do
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then echo "$id"; return; fi
+  done
+}
 window=
 for _ in $(seq 1 600); do
-  window=$(xwininfo -root -children 2>/dev/null | awk '/"[^"]*Zentrola[^"]*"/ {print $1; exit}')
+  window=$(shown_window)
   [ -n "$window" ] && break
   kill -0 $editor 2>/dev/null || { echo "the editor ended before showing its window" >&2; cat "$out.log" >&2; exit 1; }
   sleep 0.1
