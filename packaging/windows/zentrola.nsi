@@ -4,7 +4,9 @@
 ;
 ; makensis -DVERSION=1.0 -DBUILD_DIR=<cross build> -DSOURCE_DIR=<source> -DOUTFILE=<setup.exe> zentrola.nsi
 ; (BUILD_DIR holds zentrola.exe and zentrola-cli.exe)
-Unicode true
+; A 64-bit installer for a 64-bit program (it also runs where only 64-bit
+; programs can, such as a 64-bit-only Wine).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 
@@ -34,6 +36,7 @@ VIAddVersionKey /LANG=${LANG_SPANISH} "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_SPANISH} "FileDescription" "Instalador de ${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_SPANISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SPANISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_SPANISH} "LegalCopyright" "${PRODUCT}"
 
 Function .onInit
   SetRegView 64

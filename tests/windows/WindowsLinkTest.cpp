@@ -65,8 +65,9 @@ public:
                              nullptr);
         OVERLAPPED at{};
         at.Offset = 0x40000000;
-        if (alive)
+        if (alive) {
             EXPECT_TRUE(LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at));
+        }
     }
     ~Announcement() { CloseHandle(handle); }
     Announcement(const Announcement&) = delete;
