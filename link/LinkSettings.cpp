@@ -2,9 +2,6 @@
 
 #include "link/WireChannel.h"
 
-const char* const kControllerDeviceName = "Mirvak VCP";
-const char* const kExpectedIdentification = "QMT471 2012.02.07";
-
 LinkTimeouts& ActiveLinkTimeouts()
 {
     static LinkTimeouts timeouts;

@@ -22,6 +22,7 @@
 #include "sim/SimController.h"
 #include "tables/Lista.h"
 #include "tables/Listas.h"
+#include "testing/TempFolder.h"
 #include "tests/support/GuiTestSupport.h"
 
 // What a controller operation shows when no controller is attached (Windows-1252).
@@ -39,9 +40,7 @@ protected:
         PortOverride() = "/nonexistent/zentrola-test-port";
         InstallControllerFeedback();
 
-        std::string pattern = (std::filesystem::temp_directory_path() / "zentrola-gui-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = temp.Root();
 
         OpenFrame(wxString());
     }
@@ -50,8 +49,6 @@ protected:
         CloseFrame();
         sim.reset();
         wxSetWorkingDirectory(savedDirectory);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
         ActiveLinkTimeouts() = savedTimeouts;
         PortOverride() = savedPort;
     }
@@ -123,6 +120,7 @@ protected:
 
     MyFrame* frame = nullptr;
     std::unique_ptr<SimController> sim;
+    TempFolder temp{"zentrola-gui"};
     std::filesystem::path folder;
 
 private:

@@ -14,27 +14,7 @@
 #include "link/CommPortList.h"
 #include "link/LinkSettings.h"
 #include "sim/SimController.h"
-
-// A temporary folder removed with its contents at the end of the test.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zentrola-link-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            ADD_FAILURE() << "no temporary folder";
-        path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::filesystem::path path;
-};
+#include "testing/TempFolder.h"
 
 // Waits until the simulated controller has done something the test needs;
 // false when it never happens.
@@ -60,8 +40,8 @@ protected:
         ActiveLinkTimeouts().normalMs = 2000;
         ActiveLinkTimeouts().drainMs = 30;
         // Nothing of the machine's own is found by accident.
-        CommPortList::SetDiscoveryRootsForTesting((folder.path / "sys").string(),
-                                                  (folder.path / "ports").string());
+        CommPortList::SetDiscoveryRootsForTesting(folder.Path("sys"),
+                                                  folder.Path("ports"));
     }
 
     void TearDown() override
@@ -93,7 +73,7 @@ protected:
         return *sim;
     }
 
-    std::string AnnounceFolder() const { return (folder.path / "ports").string(); }
+    std::string AnnounceFolder() const { return folder.Path("ports"); }
 
     TempFolder folder;
     std::unique_ptr<SimController> sim;
