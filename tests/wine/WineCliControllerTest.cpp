@@ -25,7 +25,7 @@ using clitest::EveryKindProgram;
 using clitest::ReadBytes;
 using clitest::RunCli;
 using clitest::SavedText;
-using clitest::TempFolder;
+
 using clitest::WriteBytes;
 using winetest::ComLink;
 using winetest::RunWindowsCli;
@@ -149,6 +149,28 @@ TEST_F(WineCliControllerTest, TestFindsTheControllerByItsAnnouncement)
     ASSERT_EQ(windowsRun.status, 0) << Describe(windowsRun);
     EXPECT_EQ(windowsSim->BytesIn(), linuxSim->BytesIn());
     EXPECT_EQ(windowsSim->CommandsReceived().back(), "T N12");
+}
+
+TEST_F(WineCliControllerTest, LearnGivesTheFileTheLinuxBuildGives)
+{
+    const std::string program = files.Path("casa.zolp");
+    WriteBytes(program, SavedText(EveryKindProgram()));
+    auto linuxSim = QuietSim();
+    linuxSim->SetLearnedRawCode(EveryByteCode());
+    const CliResult linuxRun = RunCli({"learn", program, "C3", files.Path("linux.zolp"), "--port",
+                                       linuxSim->DevicePath()});
+    ASSERT_EQ(linuxRun.status, 0) << Describe(linuxRun);
+
+    auto windowsSim = QuietSim();
+    windowsSim->SetLearnedRawCode(EveryByteCode());
+    const ComLink com(25, windowsSim->DevicePath());
+    const CliResult windowsRun = RunWindowsCli({"learn", WindowsPath(program), "C3",
+                                                WindowsPath(files.Path("windows.zolp")), "--port", com.Name()});
+    ASSERT_EQ(windowsRun.status, 0) << Describe(windowsRun);
+
+    EXPECT_EQ(windowsSim->BytesIn(), linuxSim->BytesIn());
+    EXPECT_EQ(ReadBytes(files.Path("windows.zolp")), ReadBytes(files.Path("linux.zolp")));
+    EXPECT_NE(ReadBytes(files.Path("windows.zolp")).find("C3 " + Hex(EveryByteCode())), std::string::npos);
 }
 
 // An announcement is believed only while its simulator runs and when it is

@@ -68,7 +68,7 @@ std::string WindowsPath(const std::string& linuxPath)
 
 clitest::CliResult RunWindowsCli(const std::vector<std::string>& arguments)
 {
-    clitest::TempFolder capture;
+    TempFolder capture;
     const std::string outPath = capture.Path("out");
     const std::string errPath = capture.Path("err");
     std::vector<std::string> texts{"wine", ZENTROLA_WINDOWS_CLI};
