@@ -25,3 +25,17 @@ ChannelOpener& ActiveChannelOpener()
     static ChannelOpener opener;
     return opener;
 }
+
+LinkSettingsRestorer::LinkSettingsRestorer()
+    : timeouts(ActiveLinkTimeouts()), portOverride(PortOverride()), trace(ActiveWireTrace()),
+      opener(ActiveChannelOpener())
+{
+}
+
+LinkSettingsRestorer::~LinkSettingsRestorer()
+{
+    ActiveLinkTimeouts() = timeouts;
+    PortOverride() = portOverride;
+    ActiveWireTrace() = trace;
+    ActiveChannelOpener() = opener;
+}

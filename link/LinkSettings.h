@@ -32,3 +32,20 @@ WireTrace& ActiveWireTrace();
 // port that cannot be opened. Only tests and fuzzers set it.
 using ChannelOpener = std::function<std::unique_ptr<WireChannel>()>;
 ChannelOpener& ActiveChannelOpener();
+
+// Keeps the settings above as they are when it is made and puts them back
+// when it dies, so that whoever changes them for a while (a test fixture, a
+// benchmark) cannot leave them changed for the next one.
+class LinkSettingsRestorer {
+public:
+    LinkSettingsRestorer();
+    ~LinkSettingsRestorer();
+    LinkSettingsRestorer(const LinkSettingsRestorer&) = delete;
+    LinkSettingsRestorer& operator=(const LinkSettingsRestorer&) = delete;
+
+private:
+    LinkTimeouts timeouts;
+    std::string portOverride;
+    WireTrace trace;
+    ChannelOpener opener;
+};

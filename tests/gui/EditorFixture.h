@@ -32,8 +32,6 @@ inline const std::string kNoControllerMessage =
 class EditorTest : public testing::Test {
 protected:
     void SetUp() override {
-        savedTimeouts = ActiveLinkTimeouts();
-        savedPort = PortOverride();
         savedDirectory = wxGetCwd();
         ActiveLinkTimeouts().normalMs = 2000;
         ActiveLinkTimeouts().drainMs = 30;
@@ -49,8 +47,6 @@ protected:
         CloseFrame();
         sim.reset();
         wxSetWorkingDirectory(savedDirectory);
-        ActiveLinkTimeouts() = savedTimeouts;
-        PortOverride() = savedPort;
     }
 
     void OpenFrame(const wxString& startupFile) {
@@ -124,7 +120,6 @@ protected:
     std::filesystem::path folder;
 
 private:
-    LinkTimeouts savedTimeouts;
-    std::string savedPort;
+    LinkSettingsRestorer restorer;   // the link's settings back as they were
     wxString savedDirectory;
 };

@@ -33,8 +33,6 @@ class LinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedTimeouts = ActiveLinkTimeouts();
-        savedOverride = PortOverride();
         // Long enough for a loaded machine; short enough for the tests that
         // wait for a timeout on purpose.
         ActiveLinkTimeouts().normalMs = 2000;
@@ -46,10 +44,6 @@ protected:
 
     void TearDown() override
     {
-        ActiveLinkTimeouts() = savedTimeouts;
-        PortOverride() = savedOverride;
-        ActiveWireTrace() = nullptr;
-        ActiveChannelOpener() = nullptr;
         CommPortList::SetDiscoveryRootsForTesting("", "");
     }
 
@@ -79,6 +73,5 @@ protected:
     std::unique_ptr<SimController> sim;
 
 private:
-    LinkTimeouts savedTimeouts;
-    std::string savedOverride;
+    LinkSettingsRestorer restorer;   // timeouts, port override, trace and opener back as they were
 };
