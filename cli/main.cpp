@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/ProcessArguments.h"
 #include "cli/Terminal.h"
 #include "link/TerminationCleanup.h"
 #include "program/Cp1252.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
 {
     InstallTerminationCleanup();
     try {
-        const Invocation invocation = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        const Invocation invocation = ParseCommandLine(ProcessArguments(argc, argv));
         if (invocation.help) {
             std::fputs(Cp1252ToUtf8(UsageText()).c_str(), stdout);
             return 0;

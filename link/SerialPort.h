@@ -2,10 +2,10 @@
 // One serial port, opened exclusively by its device path, raw, with a
 // per-byte read timeout. Bytes pass unchanged in both directions.
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "link/TermiosIoctl.h"
 #include "link/WireChannel.h"
 #include "program/ZentrolaException.h"
 
@@ -50,18 +50,9 @@ public:
     void WriteBytes(const char* bytes, std::size_t count) override;
 
 private:
-    void Open(const std::string& portIdentifier);
-    void Configure(std::uint32_t baudRate, std::uint8_t dataBits, std::uint8_t parity);
-    // Line settings as found, exclusive flag cleared, closed.
-    void Release();
-
-    int fd = -1;
-    SavedTerminal original;   // the line settings found when opening
-    int remembered = -1;      // place in OpenPorts
-    std::uint32_t timeoutMs = 0;
-    // What one read took from the system beyond the byte it was asked for:
-    // one system call per arrival instead of one per byte.
-    unsigned char received[256];
-    std::size_t receivedNext = 0;
-    std::size_t receivedEnd = 0;
+    // The open port, the settings it had before (given back on close) and
+    // the bytes one read took beyond the one asked for: one system call per
+    // arrival instead of one per byte. Each platform's file defines it.
+    struct Native;
+    std::unique_ptr<Native> native;
 };

@@ -1,44 +1,7 @@
 #include "program/ProgramFile.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "program/AtomicFile.h"
-
-namespace {
-
-// Only a regular file is a program: a FIFO would block for ever and a device
-// such as /dev/zero would fill memory. The open does not wait for a FIFO's
-// writer; the type is checked on what was opened, not on the name.
-bool ReadWholeFile(const std::string& fileName, std::string& bytes) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return false;
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        return false;
-    }
-    if (status.st_size > 0) bytes.reserve(static_cast<std::string::size_type>(status.st_size));
-    char buffer[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::string::size_type>(got));
-    }
-    ::close(fd);
-    return ok;
-}
-
-}  // namespace
+#include "program/FileBytes.h"
 
 const char* const kReadOnlyFileMessage =
     "El archivo es de solo lectura y no se reemplaza.\nUse \"Guardar como\" para guardarlo con otro nombre.";
@@ -63,7 +26,7 @@ ProgramLines SplitProgramText(const std::string& text) {
 
 bool ReadProgramText(const std::string& fileName, std::string& bytes) {
     std::string read;
-    if (!ReadWholeFile(fileName, read)) return false;
+    if (!ReadFileBytes(fileName, read)) return false;
     bytes.swap(read);
     return true;
 }
@@ -87,7 +50,7 @@ std::string JoinProgramText(const ProgramLines& lines) {
 
 bool ReadProgramFile(const std::string& fileName, ProgramLines& lines) {
     std::string bytes;
-    if (!ReadWholeFile(fileName, bytes)) return false;
+    if (!ReadFileBytes(fileName, bytes)) return false;
     const ProgramLines read = SplitProgramText(bytes);
     lines.insert(lines.end(), read.begin(), read.end());
     return true;

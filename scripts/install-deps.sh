@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. Idempotent; run as root.
+#   install-deps.sh           everything: Linux build, tests, Windows build
+#   install-deps.sh windows   only what the Windows cross build needs
 set -euo pipefail
+WINDOWS_PACKAGES=(
+  cmake make ninja-build dpkg-dev googletest
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
+  nsis wine wine64
+  fonts-wine fonts-liberation libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1
+)
 PACKAGES=(
   cmake g++ make ninja-build pkg-config dpkg-dev
   libwxgtk3.2-dev
@@ -8,7 +16,11 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick
   xdg-utils
   clang-14 libclang-rt-14-dev
+  "${WINDOWS_PACKAGES[@]}"
 )
+if [ "${1:-}" = windows ]; then
+  PACKAGES=("${WINDOWS_PACKAGES[@]}")
+fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: each fuzzer briefly over
 # its corpus, then the normal build's suite, then the AddressSanitizer +
-# UndefinedBehaviorSanitizer build's suite. GUI tests run under Xvfb.
+# UndefinedBehaviorSanitizer build's suite. GUI tests run under Xvfb. With
+# ZENTROLA_WINDOWS_TESTS=1 it also makes the Windows cross build
+# (scripts/build-windows.sh) and tries it under Wine within the normal suite.
+# Each stage's time is printed at the end.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
@@ -11,6 +14,22 @@ run_suite() {
   bash scripts/build.sh "$dir" "$@"
   (cd "$dir" && xvfb-run -a -s '-screen 0 1600x1200x24' ctest --output-on-failure --timeout 900 -j2)
 }
-bash scripts/fuzz.sh --ci
-run_suite build
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan -DZENTROLA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+run_asan_suite() {
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    run_suite build-asan -DZENTROLA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+}
+times=()
+timed() {
+  local name=$1 start=$SECONDS; shift
+  "$@"
+  times+=("$name: $((SECONDS - start)) s")
+}
+timed fuzzers bash scripts/fuzz.sh --ci
+if [ "${ZENTROLA_WINDOWS_TESTS:-0}" = 1 ]; then
+  timed windows-build bash scripts/build-windows.sh build-windows
+  timed suite run_suite build -DZENTROLA_WINDOWS_BUILD="$here/build-windows"
+else
+  timed suite run_suite build
+fi
+timed asan-suite run_asan_suite
+printf 'time %s\n' "${times[@]}"

@@ -1,7 +1,7 @@
 #include "link/SerialPort.h"
 
-#include "link/OpenPorts.h"
-#include "link/TermiosIoctl.h"
+#include "link/posix/OpenPorts.h"
+#include "link/posix/TermiosIoctl.h"
 
 #include <cerrno>
 #include <chrono>
@@ -91,42 +91,55 @@ int RemainingMs(std::chrono::steady_clock::time_point deadline)
 
 } // namespace
 
+struct SerialPort::Native {
+    int fd = -1;
+    SavedTerminal original;   // the line settings found when opening
+    int remembered = -1;      // place in OpenPorts
+    std::uint32_t timeoutMs = 0;
+    unsigned char received[256];
+    std::size_t receivedNext = 0;
+    std::size_t receivedEnd = 0;
+
+    Native() = default;
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+    ~Native() { Release(); }
+
+    // Another process (a simulated controller, a modem daemon, the user's shell
+    // when the port is the terminal) may keep the tty open; the exclusive flag
+    // and the line settings live on the tty, not on our descriptor, so they would
+    // outlast us: the next link would be locked out, a terminal left raw.
+    void Release()
+    {
+        if (fd < 0 && remembered < 0)
+            return;
+        // A signal handler releasing the remembered ports must find this one
+        // either still remembered or already released.
+        sigset_t all, previous;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &previous);
+        ForgetOpenPort(remembered);
+        remembered = -1;
+        ReleasePort(fd, original);
+        fd = -1;
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    }
+
+    void Open(const std::string& portIdentifier);
+    void Configure(std::uint32_t baudRate, std::uint8_t dataBits, std::uint8_t parity);
+};
+
 SerialPort::SerialPort(const std::string& portIdentifier, std::uint32_t baudRate,
                        std::uint8_t dataBits, std::uint8_t parity)
+    : native(std::make_unique<Native>())
 {
-    Open(portIdentifier);
-    try {
-        Configure(baudRate, dataBits, parity);
-    } catch (...) {
-        Release();
-        throw;
-    }
+    native->Open(portIdentifier);
+    native->Configure(baudRate, dataBits, parity);
 }
 
-SerialPort::~SerialPort()
-{
-    Release();
-}
+SerialPort::~SerialPort() = default;
 
-// Another process (a simulated controller, a modem daemon, the user's shell
-// when the port is the terminal) may keep the tty open; the exclusive flag
-// and the line settings live on the tty, not on our descriptor, so they would
-// outlast us: the next link would be locked out, a terminal left raw.
-void SerialPort::Release()
-{
-    // A signal handler releasing the remembered ports must find this one
-    // either still remembered or already released.
-    sigset_t all, previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &previous);
-    ForgetOpenPort(remembered);
-    remembered = -1;
-    ReleasePort(fd, original);
-    fd = -1;
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-}
-
-void SerialPort::Open(const std::string& portIdentifier)
+void SerialPort::Native::Open(const std::string& portIdentifier)
 {
     if (portIdentifier.empty() || portIdentifier.size() >= kPathBufferSize ||
         portIdentifier.find('\0') != std::string::npos)
@@ -152,7 +165,7 @@ void SerialPort::Open(const std::string& portIdentifier)
     ioctl(handle, TIOCEXCL);
 }
 
-void SerialPort::Configure(std::uint32_t baudRate, std::uint8_t dataBits, std::uint8_t parity)
+void SerialPort::Native::Configure(std::uint32_t baudRate, std::uint8_t dataBits, std::uint8_t parity)
 {
     termios settings{};
     if (tcgetattr(fd, &settings) != 0)
@@ -182,11 +195,17 @@ void SerialPort::Configure(std::uint32_t baudRate, std::uint8_t dataBits, std::u
 
 void SerialPort::SetReadTimeout(std::uint32_t milliseconds)
 {
-    timeoutMs = milliseconds;
+    native->timeoutMs = milliseconds;
 }
 
 char SerialPort::ReadByte()
 {
+    Native& n = *native;
+    const int fd = n.fd;
+    const std::uint32_t timeoutMs = n.timeoutMs;
+    auto& received = n.received;
+    auto& receivedNext = n.receivedNext;
+    auto& receivedEnd = n.receivedEnd;
     if (receivedNext < receivedEnd)
         return static_cast<char>(received[receivedNext++]);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -222,6 +241,7 @@ void SerialPort::WriteByte(char byte)
 
 void SerialPort::WriteBytes(const char* bytes, std::size_t count)
 {
+    const int fd = native->fd;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteWaitMs);
     std::size_t written = 0;
     while (written < count) {

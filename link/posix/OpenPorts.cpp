@@ -1,4 +1,4 @@
-#include "link/OpenPorts.h"
+#include "link/posix/OpenPorts.h"
 
 #include <atomic>
 #include <sys/ioctl.h>

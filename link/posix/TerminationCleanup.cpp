@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "link/OpenPorts.h"
+#include "link/posix/OpenPorts.h"
 #include "program/PendingTempFiles.h"
 
 namespace {

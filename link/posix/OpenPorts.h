@@ -3,7 +3,7 @@
 // signal can release them as their owners would: line settings put back,
 // exclusive flag cleared, closed. Otherwise an interrupted program would
 // leave the port locked for other users for as long as anyone keeps it open.
-#include "link/TermiosIoctl.h"
+#include "link/posix/TermiosIoctl.h"
 
 // Remembers an open port until Forget; -1 when every place is taken.
 int RememberOpenPort(int fd, const SavedTerminal& original);

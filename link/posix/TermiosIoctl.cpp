@@ -1,4 +1,4 @@
-#include "link/TermiosIoctl.h"
+#include "link/posix/TermiosIoctl.h"
 
 // The kernel's own termios layout; <termios.h> must stay out of this file.
 #include <asm/ioctls.h>

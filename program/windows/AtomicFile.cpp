@@ -1,0 +1,179 @@
+// The atomic file on Windows. The temporary file is a C runtime descriptor
+// opened by its UTF-16 name beside the target; Commit flushes it and puts it
+// in the target's place with ReplaceFileW, which keeps the target's
+// attributes, security and creation time, or with MoveFileExW write-through
+// when there is no target yet.
+#include "program/AtomicFile.h"
+
+#include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <random>
+#include <utility>
+
+#include "program/windows/WidePath.h"
+
+namespace {
+
+// The longest name of one path component on Windows' file systems.
+constexpr std::size_t kNameMax = 255;
+const char kTempMark[] = ".tmp";
+const std::size_t kRandomLength = 8;
+// What a replaced file keeps of its attributes besides its security.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+std::string::size_type LastSeparator(const std::string& path)
+{
+    return path.find_last_of("\\/");
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::string::size_type slash = LastSeparator(path);
+    if (slash == std::string::npos)
+        return ".";
+    return path.substr(0, slash + 1);
+}
+
+// The target's path with its name shortened where the mark and the random
+// part would make it longer than a name may be; cut at a character's start.
+std::string TempStem(const std::string& target)
+{
+    const std::string::size_type slash = LastSeparator(target);
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t room = kNameMax - (sizeof kTempMark - 1) - kRandomLength;
+    std::wstring name;
+    if (!WidePath(target.substr(nameStart), name) || name.size() <= room)
+        return target;
+    std::size_t keep = room;
+    if (keep > 0 && name[keep - 1] >= 0xD800 && name[keep - 1] <= 0xDBFF)
+        --keep;   // not half a surrogate pair
+    return target.substr(0, nameStart) + Utf8FromWide(name.substr(0, keep));
+}
+
+std::string RandomSuffix()
+{
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(0, sizeof kChars - 2);
+    std::string suffix;
+    for (std::size_t i = 0; i < kRandomLength; ++i)
+        suffix += kChars[pick(generator)];
+    return suffix;
+}
+
+// Best effort: not every file system lets a folder be flushed; the
+// replacement itself has happened by then.
+void FlushFolder(const std::string& folder)
+{
+    std::wstring wide;
+    if (!WidePath(folder, wide))
+        return;
+    const HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return;
+    FlushFileBuffers(handle);
+    CloseHandle(handle);
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::string target) : target_(std::move(target)), folder_(FolderOf(target_))
+{
+    const std::string stem = TempStem(target_);
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        const std::string name = stem + kTempMark + RandomSuffix();
+        std::wstring wide;
+        if (!WidePath(name, wide))
+            break;
+        fd_ = _wopen(wide.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                     _S_IREAD | _S_IWRITE);
+        if (fd_ >= 0)
+            tempName_ = name;
+        else if (errno != EEXIST)
+            break;
+    }
+}
+
+AtomicFile::~AtomicFile()
+{
+    if (fd_ >= 0)
+        _close(fd_);
+    std::wstring wide;
+    if (!committed_ && !tempName_.empty() && WidePath(tempName_, wide))
+        DeleteFileW(wide.c_str());
+}
+
+bool AtomicFile::Write(std::string_view bytes)
+{
+    if (fd_ < 0)
+        return false;
+    std::string_view::size_type done = 0;
+    while (done < bytes.size()) {
+        const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+        const int written = _write(fd_, bytes.data() + done, chunk);
+        if (written <= 0)
+            return false;
+        done += static_cast<std::string_view::size_type>(written);
+    }
+    return true;
+}
+
+bool AtomicFile::CloseTemp()
+{
+    const int fd = fd_;
+    fd_ = -1;
+    return _close(fd) == 0;
+}
+
+bool AtomicFile::Commit()
+{
+    if (fd_ < 0 || committed_)
+        return false;
+    std::wstring target;
+    std::wstring temporary;
+    if (!WidePath(target_, target) || !WidePath(tempName_, temporary))
+        return false;
+
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (!exists && GetLastError() != ERROR_FILE_NOT_FOUND)
+        return false;
+    // A read-only file is not replaced behind the user's back, nor is a
+    // folder or a link.
+    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY |
+                                 FILE_ATTRIBUTE_REPARSE_POINT)))
+        return false;
+
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
+    if (handle == INVALID_HANDLE_VALUE || !FlushFileBuffers(handle))
+        return false;
+    if (!CloseTemp())
+        return false;
+
+    bool replaced = false;
+    if (exists) {
+        replaced = ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                                REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr);
+        // Gone in the meantime: then there is nothing to keep.
+        if (!replaced && GetLastError() != ERROR_FILE_NOT_FOUND)
+            return false;
+    }
+    if (!replaced &&
+        !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return false;
+    committed_ = true;
+    // ReplaceFileW keeps them on Windows; other implementations of the call
+    // only rename, so the attributes the file had are given back here too.
+    if (exists)
+        SetFileAttributesW(target.c_str(), attributes & kKeptAttributes);
+    FlushFolder(folder_);
+    return true;
+}

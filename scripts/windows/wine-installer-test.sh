@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Tries the installer under Wine: a silent install, the installed
+# zentrola-cli.exe checking the installed example, the Start menu entry and
+# the program-file association, then a silent uninstall that must leave no
+# file and no registry key of ours behind.
+#   wine-installer-test.sh zentrola-setup-VERSION.exe
+# Needs WINEPREFIX (a prefix of its own: this installs into it).
+set -euo pipefail
+setup=$1
+: "${WINEPREFIX:?}"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+drive_c=$WINEPREFIX/drive_c
+install_dir="$drive_c/Program Files/Zentrola"
+menu_entry="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zentrola.lnk"
+failures=0
+fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
+key_value() { wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | awk -F'REG_SZ' 'NF > 1 {sub(/^[ \t]+/, "", $2); print $2}'; }
+key_exists() { wine reg query "$1" >/dev/null 2>&1; }
+# Every file under drive C, less the ones Wine itself changes as it runs.
+files_of_c() { (cd "$drive_c" && find . -path './users/*/Temp' -prune -o -path './windows' -prune -o -print | sort); }
+
+before=$(mktemp); after=$(mktemp)
+trap 'rm -f "$before" "$after"' EXIT
+files_of_c >"$before"
+
+echo "silent install" >&2
+wine "$setup" /S
+wineserver -w
+for f in zentrola.exe zentrola-cli.exe Zentrola.pdf desinstalar.exe ejemplos/ejemplo.zolp; do
+  [ -f "$install_dir/$f" ] || fail "not installed: $f"
+done
+[ -f "$menu_entry" ] || fail "no Start menu entry"
+[ "$(key_value 'HKLM\Software\Classes\.zolp')" = "Zentrola.Programa" ] || fail ".zolp is not associated"
+[ "$(key_value 'HKCR\Zentrola.Programa')" = "Programa Zentrola" ] || fail "no file type \"Programa Zentrola\""
+command=$(key_value 'HKCR\Zentrola.Programa\shell\open\command')
+[ "$command" = '"C:\Program Files\Zentrola\zentrola.exe" "%1"' ] || fail "open command is: $command"
+icon=$(key_value 'HKCR\Zentrola.Programa\DefaultIcon')
+[ "$icon" = 'C:\Program Files\Zentrola\zentrola-document.ico' ] || fail "file icon is: $icon"
+
+echo "installed zentrola-cli.exe: check" >&2
+if ! wine "$install_dir/zentrola-cli.exe" check 'C:\Program Files\Zentrola\ejemplos\ejemplo.zolp'; then
+  fail "the installed zentrola-cli.exe does not pass check on the example"
+fi
+
+echo "silent uninstall" >&2
+wine "$install_dir/desinstalar.exe" /S
+wineserver -w
+files_of_c >"$after"
+if ! diff "$before" "$after" >&2; then fail "files left behind or removed (above)"; fi
+for key in 'HKLM\Software\Classes\.zolp' 'HKLM\Software\Classes\Zentrola.Programa' \
+           'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zentrola'; do
+  if key_exists "$key"; then fail "registry key left behind: $key"; fi
+done
+[ "$failures" -eq 0 ] && echo "installer: all checks passed" >&2
+exit "$failures"
