@@ -7,6 +7,7 @@ PACKAGES=(
   libgtest-dev googletest
   xvfb xauth x11-utils imagemagick
   clang-14 libclang-rt-14-dev
+  lirc-compat-remotes ir-keytable
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
