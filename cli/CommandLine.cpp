@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "irformats/SourceFormat.h"
 #include "program/Cp1252.h"
 
 namespace {
@@ -19,6 +20,8 @@ const CommandShape kCommands[] = {
     {"review", 1, false, false, false},
     {"normalize", 2, false, false, false},
     {"merge", 3, false, false, false},
+    {"import", 3, false, false, true},
+    {"export", 2, false, false, false},
     {"write", 1, true, true, false},
     {"read", 1, true, false, false},
     {"test", 2, true, false, false},
@@ -106,6 +109,8 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments)
             }
             if (invocation.format.empty())
                 throw UsageError("--format necesita un nombre de formato");
+            if (!IsSourceFormatName(invocation.format))
+                throw UsageError("formato desconocido: " + Utf8ToCp1252(invocation.format));
         } else if (argument == "--repair-nec") {
             if (!shape->imports)
                 throw UsageError(std::string(shape->name) + " no admite --repair-nec");
@@ -131,6 +136,9 @@ std::string UsageText()
            "  review ARCHIVO                revisa el programa entero (errores, avisos, notas)\n"
            "  normalize ARCHIVO SALIDA      lo guarda en SALIDA como lo guarda el editor\n"
            "  merge ARCHIVO OTRO SALIDA     mezcla los comandos de OTRO y guarda en SALIDA\n"
+           "  import ARCHIVO ORIGEN... SALIDA\n"
+           "                                agrega los c\xF3" "digos NEC de ORIGEN y guarda en SALIDA\n"
+           "  export ARCHIVO SALIDA.ir      escribe los c\xF3" "digos NEC en un archivo .ir de Flipper\n"
            "  write ARCHIVO [--verify]      graba el programa en el controlador\n"
            "  read SALIDA                   recupera el programa del controlador\n"
            "  test ARCHIVO ITEM             prueba un item (por ejemplo N12)\n"
@@ -138,5 +146,9 @@ std::string UsageText()
            "Opciones de write, read y test:\n"
            "  --port DISPOSITIVO            usa ese dispositivo en lugar de buscar el puerto\n"
            "  --trace                       muestra cada byte intercambiado con el controlador\n"
+           "Opciones de import:\n"
+           "  --format NOMBRE               lee los ORIGEN en ese formato: flipper, lirc, pronto,\n"
+           "                                irdb, keymap, sendir, broadlink o tasmota\n"
+           "  --repair-nec                  corrige a NEC est\xE1ndar los c\xF3" "digos sin comando invertido\n"
            "Estado de salida: 0 sin errores, 1 con errores, 2 argumentos incorrectos.\n";
 }

@@ -8,6 +8,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ControllerCommands.h"
 #include "cli/FileCommands.h"
+#include "cli/IrCodeCommands.h"
 #include "cli/PortsCommand.h"
 #include "cli/ReviewCommand.h"
 #include "cli/Terminal.h"
@@ -24,6 +25,7 @@ struct CommandEntry {
 
 const CommandEntry kCommandTable[] = {
     {"check", RunCheck}, {"review", RunReview}, {"normalize", RunNormalize}, {"merge", RunMerge},
+    {"import", RunImport}, {"export", RunExport},
     {"write", RunWrite}, {"read", RunRead},     {"test", RunTest},           {"ports", RunPorts},
 };
 

@@ -118,7 +118,7 @@ void ReadFlipperIr(const std::vector<SourceLine>& lines, SourceReading& reading)
     const bool converted = IsMachineConverted(reading.fileName);
     for (const FlipperSignal& signal : SplitSignals(lines)) {
         const std::string name = SourceTextToCp1252(signal.fields.at("name"));
-        const std::string place = SourcePlace(BaseName(reading.fileName), signal.line, name);
+        const std::string place = SourcePlace(ShownFileName(reading.fileName), signal.line, name);
         const auto type = signal.fields.find("type");
         const std::string kind = type == signal.fields.end() ? std::string() : AsciiLower(type->second);
         if (kind == "parsed")

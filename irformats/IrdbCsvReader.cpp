@@ -57,7 +57,7 @@ std::string ProtocolReason(const std::string& protocol)
 
 void ReadIrdbCsv(const std::vector<SourceLine>& lines, SourceReading& reading)
 {
-    const std::string file = BaseName(reading.fileName);
+    const std::string file = ShownFileName(reading.fileName);
     for (const SourceLine& line : lines) {
         if (TrimSpace(line.text).empty())
             continue;

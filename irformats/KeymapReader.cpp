@@ -90,7 +90,7 @@ std::string KeyName(const std::string& key)
 
 void ReadLinuxKeymap(const std::vector<SourceLine>& lines, SourceReading& reading)
 {
-    const std::string file = BaseName(reading.fileName);
+    const std::string file = ShownFileName(reading.fileName);
     for (const KeymapBlock& block : ReadBlocks(lines)) {
         const std::string blockName = SourceTextToCp1252(block.name);
         if (block.protocol != "nec") {

@@ -187,7 +187,7 @@ void ReadCodes(const LircRemote& remote, const std::string& file, SourceReading&
 
 void ReadLircConf(const std::vector<SourceLine>& lines, SourceReading& reading)
 {
-    const std::string file = BaseName(reading.fileName);
+    const std::string file = ShownFileName(reading.fileName);
     for (const LircRemote& remote : ReadRemotes(lines)) {
         const std::string reason = NotNecReason(remote);
         if (!reason.empty()) {

@@ -5,7 +5,7 @@
 
 void ReadGlobalCacheSendir(const std::vector<SourceLine>& lines, SourceReading& reading)
 {
-    const std::string file = BaseName(reading.fileName);
+    const std::string file = ShownFileName(reading.fileName);
     for (const SourceLine& line : lines) {
         const std::string text = TrimSpace(line.text);
         if (text.empty() || text[0] == '#')

@@ -113,12 +113,12 @@ SourceReading ReadSourceBytes(const std::string& fileName, const std::string& by
         if (reading.format == entry.name) {
             entry.read(SplitSourceLines(bytes), reading);
             if (reading.codes.empty() && reading.refusals.empty())
-                reading.refusals.push_back({BaseName(fileName), "el archivo no contiene ning\xFAn c\xF3" "digo"});
+                reading.refusals.push_back({ShownFileName(fileName), "el archivo no contiene ning\xFAn c\xF3" "digo"});
             return reading;
         }
     }
     reading.format.clear();
-    reading.refusals.push_back({BaseName(fileName), "formato no reconocido"});
+    reading.refusals.push_back({ShownFileName(fileName), "formato no reconocido"});
     return reading;
 }
 
@@ -128,7 +128,7 @@ SourceReading ReadSource(const std::string& fileName, const std::string& format)
     if (!ReadSourceFile(fileName, bytes)) {
         SourceReading reading;
         reading.fileName = fileName;
-        reading.refusals.push_back({BaseName(fileName), "no se puede leer el archivo"});
+        reading.refusals.push_back({ShownFileName(fileName), "no se puede leer el archivo"});
         return reading;
     }
     return ReadSourceBytes(fileName, bytes, format);

@@ -131,3 +131,8 @@ std::string BaseName(const std::string& path)
     const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+std::string ShownFileName(const std::string& path)
+{
+    return SourceTextToCp1252(BaseName(path));
+}

@@ -30,5 +30,7 @@ std::vector<std::string> SplitWords(const std::string& text, const std::string& 
 // A whole number written in decimal or with 0x; false for anything else.
 bool ParseUnsigned(const std::string& text, unsigned long long& value);
 
-// The file name without its folders, for messages.
+// The file name without its folders.
 std::string BaseName(const std::string& path);
+// The same in the program's code page, for messages.
+std::string ShownFileName(const std::string& path);

@@ -29,7 +29,7 @@ std::string JsonValue(const std::string& text, const std::string& key)
 
 void ReadTasmotaJson(const std::vector<SourceLine>& lines, SourceReading& reading)
 {
-    const std::string file = BaseName(reading.fileName);
+    const std::string file = ShownFileName(reading.fileName);
     for (const SourceLine& line : lines) {
         const std::string text = TrimSpace(line.text);
         if (AsciiLower(text).find("\"protocol\"") == std::string::npos)
