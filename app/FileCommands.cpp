@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 
 #include "app/ConfirmDiscardChanges.h"
 #include "app/FileSystemName.h"
@@ -26,8 +27,11 @@ constexpr long kOpenDialogStyle = wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE
 constexpr long kSaveDialogStyle = wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR;
 
 // The path chosen in a file dialog; nothing when it was not closed with OK.
-std::optional<wxString> ChooseProgramFile(wxWindow* parent, long style) {
-    wxFileDialog dialog(parent, ToWx(kDialogMessage), wxString(), wxString(), ToWx(kProgramWildcard), style);
+// A proposed path fills the dialog's folder and name.
+std::optional<wxString> ChooseProgramFile(wxWindow* parent, long style, const wxString& proposed = wxString()) {
+    const wxFileName proposal(proposed);
+    wxFileDialog dialog(parent, ToWx(kDialogMessage), proposal.GetPath(), proposal.GetFullName(),
+                        ToWx(kProgramWildcard), style);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     return dialog.GetPath();
 }
@@ -42,9 +46,12 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk) {
         return;
     }
     if (alwaysAsk || frame.GetCurrentFileName().empty()) {
-        const std::optional<wxString> path = ChooseProgramFile(&frame, kSaveDialogStyle);
+        // A program read from the controller proposes the file that was open.
+        const std::optional<wxString> path =
+            ChooseProgramFile(&frame, kSaveDialogStyle, frame.GetSuggestedFileName());
         if (!path) return;
         frame.SetCurrentFileName(*path);
+        frame.SetSuggestedFileName(wxString());
     }
     if (WriteProgramText(FileSystemName(frame.GetCurrentFileName()), CollectProgramText()))
         SetAllModified(false);
@@ -87,6 +94,7 @@ void MyFrame::OnNew(wxCommandEvent&) {
     if (ConfirmDiscardChanges()) return;
     ClearAllRows();
     SetAllModified(false);
+    SetSuggestedFileName(wxString());
     SetCurrentFileName(wxString());
 }
 
@@ -94,6 +102,7 @@ void MyFrame::OnOpen(wxCommandEvent&) {
     if (ConfirmDiscardChanges()) return;
     const std::optional<wxString> path = ChooseProgramFile(this, kOpenDialogStyle);
     if (!path) return;
+    SetSuggestedFileName(wxString());
     SetCurrentFileName(*path);
     if (!OpenProgramFile(*this)) ShowMessage(kFileReadError);
 }
