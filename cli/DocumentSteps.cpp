@@ -3,7 +3,7 @@
 #include "cli/Terminal.h"
 #include "program/ProgramFile.h"
 #include "program/TextSplit.h"
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 namespace {
 

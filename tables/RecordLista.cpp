@@ -5,10 +5,10 @@
 #include <map>
 
 #include "app/MessageDialog.h"
-#include "program/CellChecker.h"
+#include "program/wx/CellChecker.h"
 #include "program/CellRules.h"
 #include "program/ProgramFile.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/ListaGridTable.h"
 
 namespace {
