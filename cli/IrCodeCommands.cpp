@@ -3,12 +3,12 @@
 #include "cli/CommandLine.h"
 #include "cli/DocumentSteps.h"
 #include "cli/Terminal.h"
-#include "irformats/CodeImport.h"
-#include "irformats/FlipperExport.h"
+#include "irimport/CodeImport.h"
+#include "irimport/FlipperExport.h"
 #include "irformats/SourceFormat.h"
 #include "program/AtomicFile.h"
 #include "program/Cp1252.h"
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 namespace {
 

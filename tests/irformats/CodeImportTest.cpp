@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "irformats/CodeImport.h"
+#include "irimport/CodeImport.h"
 #include "irformats/LabelCleanup.h"
 
 namespace {

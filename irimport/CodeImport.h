@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "irformats/ImportedCode.h"
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 struct ImportOptions {
     bool repairNec = false;   // put the inverse of the command byte into the fourth byte

@@ -1,8 +1,8 @@
-#include "irformats/CodeImport.h"
+#include "irimport/CodeImport.h"
 
 #include "irformats/LabelCleanup.h"
 #include "irformats/NecFrame.h"
-#include "tables/syntax/NecRecords.h"
+#include "records/NecRecords.h"
 
 namespace {
 

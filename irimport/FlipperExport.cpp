@@ -1,10 +1,10 @@
-#include "irformats/FlipperExport.h"
+#include "irimport/FlipperExport.h"
 
 #include <cstdio>
 
 #include "irformats/LabelCleanup.h"
 #include "irformats/NecFrame.h"
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 namespace {
 
