@@ -13,6 +13,7 @@
 #include "app/CommandIds.h"
 #include "app/ConfirmDiscardChanges.h"
 #include "app/MainWindow.h"
+#include "app/ReviewCommands.h"
 #include "app/WindowTitle.h"
 #include "link/ControllerProxy.h"
 #include "link/ControllerTexts.h"
@@ -47,6 +48,7 @@ MyFrame::MyFrame(const wxString& title, const wxString& startupFile)
     SetStatusWidths(2, widths);
     BuildToolBar();
     BuildColumn();
+    InstallReviewCommands(*this);
     RefreshTitleAndStatus();
 }
 
