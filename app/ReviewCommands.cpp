@@ -2,6 +2,7 @@
 
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
 #include "app/CommandIds.h"
@@ -20,6 +21,17 @@ namespace {
 
 // Lines the question before a write shows at most; the rest are counted.
 const std::size_t kQuestionFindings = 8;
+
+// The status bar's field for the cell under the cursor, after the frame's
+// own two (outcomes, the controller's lasting warning).
+const int kCellField = 2;
+
+void AddCellField(MyFrame& frame) {
+    wxStatusBar* bar = frame.GetStatusBar();
+    if (!bar) return;
+    const int widths[] = {-2, -2, -3};
+    bar->SetFieldsCount(kCellField + 1, widths);
+}
 
 void AddMenuItems(MyFrame& frame) {
     wxMenuBar* bar = frame.GetMenuBar();
@@ -54,7 +66,8 @@ int TableIndex(const Lista* table) {
 
 void ShowCellStatus(MyFrame& frame, const Lista* table, int row, int col) {
     const std::string text = CellStatusText(CurrentProgramView(false), TableIndex(table), row, col);
-    if (frame.GetStatusBar()) frame.SetStatusText(ToWx(text), 0);
+    if (frame.GetStatusBar() && frame.GetStatusBar()->GetFieldsCount() > kCellField)
+        frame.SetStatusText(ToWx(text), kCellField);
 }
 
 // Asks before "Eliminar" deletes rows that macros or buttons use; the
@@ -90,6 +103,7 @@ void WatchTables(MyFrame& frame) {
 void InstallReviewCommands(MyFrame& frame) {
     AddMenuItems(frame);
     AddTool(frame);
+    AddCellField(frame);
     WatchTables(frame);
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { ReviewWindow::ShowFor(&frame); }, kReviewProgramCommand);
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { RunImportCommand(frame); }, kImportIrCodesCommand);

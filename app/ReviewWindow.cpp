@@ -56,12 +56,12 @@ ReviewWindow::ReviewWindow(wxWindow* parent)
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizer(sizer);
     list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &ReviewWindow::OnActivated, this);
-    again->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Refresh(); });
+    again->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Review(); });
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Hide(); });
     SetEscapeId(wxID_CLOSE);
 }
 
-void ReviewWindow::Refresh() {
+void ReviewWindow::Review() {
     const ProgramView program = CurrentProgramView();
     findings = ReviewProgram(program);
     list->Freeze();
@@ -79,7 +79,7 @@ void ReviewWindow::Refresh() {
 ReviewWindow* ReviewWindow::ShowFor(wxWindow* parent) {
     auto* window = dynamic_cast<ReviewWindow*>(wxWindow::FindWindowByName(kWindowName, parent));
     if (!window) window = new ReviewWindow(parent);
-    window->Refresh();
+    window->Review();
     window->Show();
     window->Raise();
     return window;

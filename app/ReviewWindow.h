@@ -16,7 +16,7 @@ public:
     explicit ReviewWindow(wxWindow* parent);
 
     // Reviews the tables and shows the findings.
-    void Refresh();
+    void Review();
 
     const Findings& Shown() const { return findings; }
     wxListCtrl* List() const { return list; }

@@ -19,7 +19,7 @@
 
 namespace {
 
-const int kRuns = 7;
+const int kRuns = 11;
 
 // 10 000 rows that reference each other: 1 000 buttons, 2 000 macros, 5 000
 // NEC commands, 500 raw IR commands, 1 500 serial commands, with labels.
@@ -75,15 +75,29 @@ std::string FlipperFile()
 }
 
 template <class Work>
-double MedianSeconds(Work work)
+double Seconds(Work work)
 {
-    std::vector<double> times;
+    const auto start = bench::Clock::now();
+    work();
+    return bench::SecondsSince(start);
+}
+
+// The two measured one right after the other, run after run, so that the
+// shared machine's load weighs on both alike: medians of each and of the ratio.
+struct Pair {
+    double floor, measured, ratio;
+};
+
+template <class Floor, class Measured>
+Pair MedianPair(Floor floor, Measured measured)
+{
+    std::vector<double> floors, times, ratios;
     for (int run = 0; run < kRuns; ++run) {
-        const auto start = bench::Clock::now();
-        work();
-        times.push_back(bench::SecondsSince(start));
+        floors.push_back(Seconds(floor));
+        times.push_back(Seconds(measured));
+        ratios.push_back(times.back() / floors.back());
     }
-    return bench::Median(times);
+    return {bench::Median(floors), bench::Median(times), bench::Median(ratios)};
 }
 
 }  // namespace
@@ -101,40 +115,40 @@ int main(int argc, char** argv)
     if (!WriteProgramFile(programPath, ReviewedProgram()))
         return 1;
     std::size_t findings = 0;
-    const double read = MedianSeconds([&] {
-        ProgramLines lines;
-        ReadProgramFile(programPath, lines);
-        ProgramDocument document;
-        Messages messages;
-        document.LoadAll(lines, messages);
-    });
     ProgramLines lines;
     ReadProgramFile(programPath, lines);
     ProgramDocument document;
     Messages messages;
     document.LoadAll(lines, messages);
-    const double review = MedianSeconds([&] { findings = ReviewProgram(ViewOf(document)).size(); });
-    met &= bench::Report("review of 10 000 rows / reading the file", review / read, "%.2f", 1.0, true,
-                         "review " + std::to_string(review * 1000).substr(0, 6) + " ms, reading " +
-                             std::to_string(read * 1000).substr(0, 6) + " ms, " + std::to_string(findings) +
+    const Pair review = MedianPair(
+        [&] {
+            ProgramLines read;
+            ReadProgramFile(programPath, read);
+            ProgramDocument loaded;
+            Messages loadMessages;
+            loaded.LoadAll(read, loadMessages);
+        },
+        [&] { findings = ReviewProgram(ViewOf(document)).size(); });
+    met &= bench::Report("review of 10 000 rows / reading the file", review.ratio, "%.2f", 1.0, true,
+                         "review " + std::to_string(review.measured * 1000).substr(0, 6) + " ms, reading " +
+                             std::to_string(review.floor * 1000).substr(0, 6) + " ms, " + std::to_string(findings) +
                              " findings");
 
     const std::string sourcePath = folder + "/import5000.ir";
     std::ofstream(sourcePath, std::ios::binary) << FlipperFile();
     std::size_t imported = 0;
-    const double readSource = MedianSeconds([&] {
-        std::string bytes;
-        ReadSourceFile(sourcePath, bytes);
-        imported = SplitSourceLines(bytes).size();
-    });
-    const double import = MedianSeconds([&] {
-        const ImportPlan plan = PlanImport(document.Table(2), {ReadSource(sourcePath, "")}, {});
-        imported = plan.codes.size();
-    });
-    bench::Inform("import of 5 000 signals / reading the file", import / readSource, "%.1f",
-                  "import " + std::to_string(import * 1000).substr(0, 6) + " ms, reading " +
-                      std::to_string(readSource * 1000).substr(0, 6) + " ms, " + std::to_string(imported) +
+    const Pair import = MedianPair(
+        [&] {
+            std::string bytes;
+            ReadSourceFile(sourcePath, bytes);
+            SplitSourceLines(bytes);
+        },
+        [&] { imported = PlanImport(document.Table(2), {ReadSource(sourcePath, "")}, {}).codes.size(); });
+    bench::Inform("import of 5 000 signals / reading the file", import.ratio, "%.1f",
+                  "import " + std::to_string(import.measured * 1000).substr(0, 6) + " ms, reading its lines " +
+                      std::to_string(import.floor * 1000).substr(0, 6) + " ms, " + std::to_string(imported) +
                       " codes");
-    met &= bench::Report("import of 5 000 signals (s)", import, "%.3f", 1.0, true, "into a program of 5 000 NEC rows");
+    met &= bench::Report("import of 5 000 signals (s)", import.measured, "%.3f", 1.0, true,
+                         "into a program of 5 000 NEC rows");
     return met ? 0 : 3;
 }

@@ -2,6 +2,7 @@
 // window: real windows, dialogs answered by expectations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <wx/button.h>
@@ -30,7 +31,7 @@ const ProgramLines kProgram = {"B1 0 2", "XBL1|Luz", "B2 1 2 9", "XBL2|Cine", "M
                                "N12 20DF10EF R 1", "XNL12|Televisor", "N13 20001000 R 1", "XNL13|Raro",
                                "S3 PWR ON", "XSL3|Proyector"};
 
-std::string Status(MyFrame& frame) { return FromWx(frame.GetStatusBar()->GetStatusText(0)); }
+std::string Status(MyFrame& frame, int field = 2) { return FromWx(frame.GetStatusBar()->GetStatusText(field)); }
 
 // A question of a message box: its text is kept and the answer given.
 class ExpectQuestion : public wxExpectModalBase<wxMessageDialog, ExpectQuestion> {
@@ -190,7 +191,7 @@ TEST_F(ReviewCommandsTest, ImportShowsThePreviewAndAddsRowsOnlyWhenAccepted) {
     EXPECT_EQ(FromWx(nec->GetCellValue(3, 2)), "2000D02F");
     EXPECT_EQ(FromWx(nec->GetCellValue(3, 3)), "R");
     EXPECT_TRUE(Get<ListaComandosIRNEC>().IsModified());
-    EXPECT_EQ(Status(*frame), "Importados 2 c\xF3" "digos NEC (N14 a N15)");
+    EXPECT_EQ(Status(*frame, 0), "Importados 2 c\xF3" "digos NEC (N14 a N15)");
 }
 
 }  // namespace
