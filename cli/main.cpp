@@ -9,6 +9,7 @@
 #include "cli/ControllerCommands.h"
 #include "cli/FileCommands.h"
 #include "cli/IrCodeCommands.h"
+#include "cli/LearnCommand.h"
 #include "cli/PortsCommand.h"
 #include "cli/ReviewCommand.h"
 #include "cli/Terminal.h"
@@ -27,6 +28,7 @@ const CommandEntry kCommandTable[] = {
     {"check", RunCheck}, {"review", RunReview}, {"normalize", RunNormalize}, {"merge", RunMerge},
     {"import", RunImport}, {"export", RunExport},
     {"write", RunWrite}, {"read", RunRead},     {"test", RunTest},           {"ports", RunPorts},
+    {"learn", RunLearn},
 };
 
 int UsageFailure(const UsageError& error)

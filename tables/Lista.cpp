@@ -87,6 +87,11 @@ void Lista::BuildLayout() {
         buttonSizer->Add(new wxButton(this, kDeleteRowButtonId, wxASCII_STR("Eliminar"),
                                       wxDefaultPosition, wxSize(80, 24)),
                          0, wxRIGHT, 10);
+        if (HasLearnEmptyButton()) {
+            auto* learnEmpty = new wxButton(this, kLearnEmptyButtonId, ToWx("Aprender vac\xEDos"));
+            learnEmpty->SetToolTip(ToWx("Aprende, una tras otra, las filas que no tienen c\xF3" "digo"));
+            buttonSizer->Add(learnEmpty, 0, wxRIGHT, 10);
+        }
         columnSizer->Add(buttonSizer, 0, wxLEFT | wxRIGHT, 20);
     }
     mainSizer->Add(columnSizer, 0, 0, 0);
@@ -105,6 +110,7 @@ void Lista::BuildLayout() {
 
     Bind(wxEVT_BUTTON, &Lista::OnAddButton, this, kAddRowButtonId);
     Bind(wxEVT_BUTTON, &Lista::OnDeleteButton, this, kDeleteRowButtonId);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLearnEmpty(); }, kLearnEmptyButtonId);
     Bind(wxEVT_GRID_CELL_LEFT_CLICK, &Lista::OnCellLeftClick, this);
     Bind(wxEVT_GRID_SELECT_CELL, &Lista::OnSelectCell, this);
     Bind(wxEVT_GRID_CELL_CHANGED, &Lista::OnCellChanged, this);

@@ -51,6 +51,9 @@ public:
     virtual void TestRow(int row);
     // Windows-1252 text of static lifetime, or null for no legend.
     virtual const char* GetLegend() const;
+    // Tables that learn codes have a button "Aprender vacíos" under the grid.
+    virtual bool HasLearnEmptyButton() const { return false; }
+    virtual void OnLearnEmpty() {}
 
     wxGrid* GetGrid() const { return grid; }
     bool IsModified() const { return modified; }
@@ -90,4 +93,4 @@ private:
     bool fitPending = false;
 };
 
-enum { kAddRowButtonId = 1000, kDeleteRowButtonId = 1010 };
+enum { kAddRowButtonId = 1000, kDeleteRowButtonId = 1010, kLearnEmptyButtonId = 1020 };
