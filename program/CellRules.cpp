@@ -65,6 +65,10 @@ std::string SintaxErrorMessage(const std::string& reason) {
     return kSintaxErrorPrefix + reason;
 }
 
+bool RejectsUnencodableWithOwnMessage(CellRule rule) {
+    return rule == CellRule::None || rule == CellRule::NoSpaces;
+}
+
 std::string UnencodableCellMessage(const std::string& caption, int row) {
     return kSintaxErrorPrefix + "caracter no representable en " + caption + ", fila " +
            std::to_string(row);

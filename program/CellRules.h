@@ -29,6 +29,12 @@ std::optional<std::string> BrokenRule(CellRule rule, const std::string& text,
 // The whole message of a failure: the prefix followed by the reason.
 std::string SintaxErrorMessage(const std::string& reason);
 
+// Whether a cell holding characters that Windows-1252 cannot hold breaks the
+// rule with UnencodableCellMessage: the rules that accept any other character.
+// (Every rule with a character set rejects them with its own reason, as the
+// characters read as '?'.)
+bool RejectsUnencodableWithOwnMessage(CellRule rule);
+
 // The message for a cell holding characters that Windows-1252 cannot hold
 // (only reachable from a window, where the user types Unicode): it names the
 // table by its caption and the 1-based row.

@@ -4,7 +4,7 @@
 
 #include "program/SintaxErrorException.h"
 #include "program/wx/WxText.h"
-#include "tables/Lista.h"
+#include "program/wx/TableCaption.h"
 
 CellChecker::CellChecker(wxGrid& grid) : grid(grid) {}
 
@@ -26,11 +26,8 @@ void CellChecker::Check(const CellCheck& check) { Apply(check.row, check.col, ch
 
 void CellChecker::Apply(int row, int col, CellRule rule, const std::vector<std::string>& choices) {
     bool lossy = false;
-    // Characters the code page cannot hold read as '?', which every rule with
-    // a character set rejects with its own reason; the rules that accept any
-    // other character need the message of their own.
     const std::string text = FromWx(grid.GetCellValue(row, col), &lossy);
-    if (lossy && (rule == CellRule::None || rule == CellRule::NoSpaces))
+    if (lossy && RejectsUnencodableWithOwnMessage(rule))
         Fail(row, col, UnencodableCellMessage(Caption(), row + 1));
     if (const std::optional<std::string> reason = BrokenRule(rule, text, choices))
         Fail(row, col, SintaxErrorMessage(*reason));
@@ -44,6 +41,6 @@ void CellChecker::Fail(int row, int col, const std::string& message) {
 
 std::string CellChecker::Caption() const {
     if (caption) return *caption;
-    if (const auto* lista = dynamic_cast<const Lista*>(grid.GetParent())) return FromWx(lista->GetTitle());
+    if (const auto* table = dynamic_cast<const TableCaption*>(grid.GetParent())) return FromWx(table->GetTitle());
     return std::string();
 }
