@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "program/ZentrolaException.h"
+
 // Arguments the tool cannot run with. The text (Windows-1252) says what is
 // wrong; the usage text follows it on stderr.
-class UsageError : public std::runtime_error {
+class UsageError : public ZentrolaException {
 public:
-    explicit UsageError(const std::string& text) : std::runtime_error(text) {}
+    explicit UsageError(const std::string& text) : ZentrolaException(text) {}
 };
 
 struct Invocation {

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-class CommPortListException : public std::runtime_error {
+#include "program/ZentrolaException.h"
+
+class CommPortListException : public ZentrolaException {
 public:
-    explicit CommPortListException(const std::string& text) : std::runtime_error(text) {}
+    explicit CommPortListException(const std::string& text) : ZentrolaException(text) {}
 };
 
 class CommPortList {

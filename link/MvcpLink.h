@@ -10,11 +10,13 @@
 
 #include "link/LinkFailure.h"
 
+#include "program/ZentrolaException.h"
+
 class WireChannel;
 
-class MvcpException : public std::runtime_error {
+class MvcpException : public ZentrolaException {
 public:
-    explicit MvcpException(const std::string& text) : std::runtime_error(text) {}
+    explicit MvcpException(const std::string& text) : ZentrolaException(text) {}
 };
 
 // No link could be made: the text is "hardware not found", the failure says why.

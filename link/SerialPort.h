@@ -6,10 +6,11 @@
 #include <string>
 
 #include "link/WireChannel.h"
+#include "program/ZentrolaException.h"
 
-class SerialPortException : public std::runtime_error {
+class SerialPortException : public ZentrolaException {
 public:
-    explicit SerialPortException(const std::string& text) : std::runtime_error(text) {}
+    explicit SerialPortException(const std::string& text) : ZentrolaException(text) {}
 };
 class SerialPortCannotOpenException : public SerialPortException {
 public:

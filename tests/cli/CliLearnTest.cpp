@@ -42,6 +42,9 @@ struct LearntCase {
     std::string err;                          // notice, then what came back
 };
 
+// Shown as the case's name in test names and failures.
+void PrintTo(const LearntCase& c, std::ostream* out) { *out << c.name; }
+
 class LearntTest : public LearnCommandTest, public ::testing::WithParamInterface<LearntCase> {};
 
 TEST_P(LearntTest, LearnsTheItemAndSavesTheProgram)
@@ -94,6 +97,9 @@ struct FailedCase {
     std::function<void(SimController&)> prepare;
     std::string errTail;
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const FailedCase& c, std::ostream* out) { *out << c.name; }
 
 class LearnFailedTest : public LearnCommandTest, public ::testing::WithParamInterface<FailedCase> {};
 
