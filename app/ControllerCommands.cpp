@@ -6,6 +6,7 @@
 #include "app/ConfirmDiscardChanges.h"
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
+#include "app/ReviewCommands.h"
 #include "app/WriteQuestion.h"
 #include "link/ControllerProxy.h"
 #include "program/CarriedLabels.h"
@@ -23,7 +24,7 @@ void MyFrame::OnWriteToController(wxCommandEvent&) {
         return;
     }
     const ProgramLines lines = CollectProgramLines(true);
-    if (!ConfirmControllerWrite(WriteQuestionText(ProgramFileName(), lines.size()))) return;
+    if (!ConfirmControllerWrite(WriteQuestionText(ProgramFileName(), lines.size(), WriteQuestionFindings()))) return;
     TheControllerProxy().WriteToController(lines);
     RefreshTitleAndStatus();
 }

@@ -14,6 +14,7 @@
 #include "app/ConfirmDiscardChanges.h"
 #include "app/ControllerWork.h"
 #include "app/MainWindow.h"
+#include "app/ReviewCommands.h"
 #include "app/WindowTitle.h"
 #include "link/ControllerProxy.h"
 #include "link/ControllerTexts.h"
@@ -48,6 +49,7 @@ MyFrame::MyFrame(const wxString& title, const wxString& startupFile)
     SetStatusWidths(2, widths);
     BuildToolBar();
     BuildColumn();
+    InstallReviewCommands(*this);
     RefreshTitleAndStatus();
 }
 

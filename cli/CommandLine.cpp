@@ -2,9 +2,11 @@
 
 #include "cli/ControllerCommands.h"
 #include "cli/FileCommands.h"
+#include "cli/IrCodeCommands.h"
 #include "cli/LearnCommand.h"
 #include "cli/PortsCommand.h"
 #include "cli/ReviewCommand.h"
+#include "irformats/SourceFormat.h"
 #include "program/Cp1252.h"
 
 namespace {
@@ -14,6 +16,8 @@ const CommandShape kCommands[] = {
     {"review", 1, false, false, false, RunReview},
     {"normalize", 2, false, false, false, RunNormalize},
     {"merge", 3, false, false, false, RunMerge},
+    {"import", 3, false, false, true, RunImport},
+    {"export", 2, false, false, false, RunExport},
     {"write", 1, true, true, false, RunWrite},
     {"read", 1, true, false, false, RunRead},
     {"test", 2, true, false, false, RunTest},
@@ -102,6 +106,8 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments)
             }
             if (invocation.format.empty())
                 throw UsageError("--format necesita un nombre de formato");
+            if (!IsSourceFormatName(invocation.format))
+                throw UsageError("formato desconocido: " + Utf8ToCp1252(invocation.format));
         } else if (argument == "--repair-nec") {
             if (!shape->imports)
                 throw UsageError(std::string(shape->name) + " no admite --repair-nec");
@@ -127,6 +133,9 @@ std::string UsageText()
            "  review ARCHIVO                revisa el programa entero (errores, avisos, notas)\n"
            "  normalize ARCHIVO SALIDA      lo guarda en SALIDA como lo guarda el editor\n"
            "  merge ARCHIVO OTRO SALIDA     mezcla los comandos de OTRO y guarda en SALIDA\n"
+           "  import ARCHIVO ORIGEN... SALIDA\n"
+           "                                agrega los c\xF3" "digos NEC de ORIGEN y guarda en SALIDA\n"
+           "  export ARCHIVO SALIDA.ir      escribe los c\xF3" "digos NEC en un archivo .ir de Flipper\n"
            "  write ARCHIVO [--verify]      graba el programa en el controlador\n"
            "  read SALIDA                   recupera el programa del controlador\n"
            "  test ARCHIVO ITEM             prueba un item (por ejemplo N12)\n"
@@ -135,5 +144,9 @@ std::string UsageText()
            "Opciones de write, read, test y learn:\n"
            "  --port DISPOSITIVO            usa ese dispositivo en lugar de buscar el puerto\n"
            "  --trace                       muestra cada byte intercambiado con el controlador\n"
+           "Opciones de import:\n"
+           "  --format NOMBRE               lee los ORIGEN en ese formato: flipper, lirc, pronto,\n"
+           "                                irdb, keymap, sendir, broadlink o tasmota\n"
+           "  --repair-nec                  corrige a NEC est\xE1ndar los c\xF3" "digos sin comando invertido\n"
            "Estado de salida: 0 sin errores, 1 con errores, 2 argumentos incorrectos.\n";
 }

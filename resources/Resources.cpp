@@ -9,6 +9,7 @@
 #include "resources/help.xpm"
 #include "resources/new.xpm"
 #include "resources/open.xpm"
+#include "resources/review.xpm"
 #include "resources/save.xpm"
 #include "resources/tocontroller.xpm"
 
@@ -25,6 +26,7 @@ const NamedPicture kBitmaps[] = {
     {"save", save_xpm},
     {"help", help_xpm},
     {"tocontroller", tocontroller_xpm},
+    {"review", review_xpm},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The pictures carried by the executable, looked up by resource name: the
-// toolbar bitmaps "new", "open", "save", "help", "tocontroller" and the
+// toolbar bitmaps "new", "open", "save", "help", "tocontroller", "review" and the
 // application icon "AAICON".
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>

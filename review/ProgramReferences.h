@@ -2,10 +2,11 @@
 // Who uses whom in a program: the macro steps that name NEC, raw IR and
 // serial commands, and the buttons that name macros. Built once from the
 // rows; the review and the where-used display read it.
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "review/MacroSteps.h"
 #include "review/ProgramView.h"
 
 class ProgramReferences {
@@ -19,8 +20,13 @@ public:
     // and the button rows naming macro `number` (kind M). In row order, once each.
     const std::vector<int>& UsersOf(char kind, const std::string& number) const;
 
+    // The steps of each macro row, read once.
+    const std::vector<MacroStep>& StepsOfMacro(int row) const { return macroSteps_[row]; }
+
 private:
-    using NumberIndex = std::map<std::string, std::vector<int>>;
-    std::map<char, NumberIndex> numbered_;
-    std::map<char, NumberIndex> users_;
+    using NumberIndex = std::unordered_map<std::string, std::vector<int>>;
+    // Indexed by the kind letter.
+    NumberIndex numbered_[128];
+    NumberIndex users_[128];
+    std::vector<std::vector<MacroStep>> macroSteps_;
 };

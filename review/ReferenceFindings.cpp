@@ -18,7 +18,7 @@ void FindStepFaults(const ProgramView& program, const ProgramReferences& referen
     const Rows& rows = *program[table].rows;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int row = static_cast<int>(r);
-        for (const MacroStep& step : ReadMacroSteps(rows[r][kMacroStepsColumn])) {
+        for (const MacroStep& step : references.StepsOfMacro(row)) {
             const char kind = ReferencedKind(step.letter);
             if (step.letter == 0)
                 findings.push_back({Severity::Warning, table, row, kMacroStepsColumn,

@@ -1,5 +1,5 @@
 #include <cctype>
-#include <map>
+#include <unordered_map>
 
 #include "review/ReviewChecks.h"
 
@@ -53,7 +53,8 @@ void FindEmptyCells(int table, char kind, const Rows& rows, Findings& findings)
 
 void FindRepeatedNumbers(int table, const Rows& rows, Findings& findings)
 {
-    std::map<std::string, int> firstRow;
+    std::unordered_map<std::string, int> firstRow;
+    firstRow.reserve(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string number = NormalNumber(rows[r][1]);
         if (IsBlank(number))
@@ -71,7 +72,8 @@ void FindRepeatedNumbers(int table, const Rows& rows, Findings& findings)
 
 void FindRepeatedLabels(int table, const Rows& rows, Findings& findings)
 {
-    std::map<std::string, int> firstRow;
+    std::unordered_map<std::string, int> firstRow;
+    firstRow.reserve(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string label = RowLabel(rows[r]);
         if (IsBlank(label))

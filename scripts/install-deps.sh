@@ -17,6 +17,7 @@ PACKAGES=(
   xdg-utils
   clang-14 libclang-rt-14-dev
   "${WINDOWS_PACKAGES[@]}"
+  lirc-compat-remotes ir-keytable
 )
 if [ "${1:-}" = windows ]; then
   PACKAGES=("${WINDOWS_PACKAGES[@]}")

@@ -114,7 +114,7 @@ TEST_F(ControllerWorkTest, TheTitleNamesTheFileAndMarksChanges) {
 }
 
 TEST_F(ControllerWorkTest, GrabarAsksFirstWithNoAsTheDefault) {
-    LoadAllFromProgram({"B1 0 1", "XBL1|Luz", "N1 20DF10EF R 1"});
+    LoadAllFromProgram({"B1 0 1", "XBL1|Luz", "M1 N1", "N1 20DF10EF R 1"});
     SimController& controller = StartSim();
     const size_t lines = CollectProgramLines(true).size();
 

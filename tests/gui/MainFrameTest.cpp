@@ -78,7 +78,8 @@ TEST_F(MainFrameTest, BuildsTheWindow) {
     EXPECT_EQ(frame->GetTitle(), ToWx("Sin t\xEDtulo - Zentrola"));
     EXPECT_EQ(frame->GetPosition(), wxPoint(64, 0));
     EXPECT_EQ(frame->GetCurrentFileName(), "");
-    EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 2);
+    // Outcomes, the controller's lasting warning, the cell under the cursor.
+    EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 3);
 
     wxScrolledWindow* column = frame->GetColumn();
     EXPECT_EQ(column->GetBackgroundColour(), wxColour(160, 160, 160));
@@ -97,6 +98,8 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts) {
         {wxID_NEW, "&Nuevo\tAlt-N", "Crea un nuevo programa"},
         {wxID_OPEN, "&Abrir\tAlt-A", "Carga un programa desde disco"},
         {103, "&Mezclar\tAlt-M", "Mezcla con un programa desde disco"},
+        {121, "&Importar c\xF3" "digos IR...", "Agrega comandos NEC desde archivos de c\xF3" "digos de otras herramientas"},
+        {120, "Re&visar programa\tF7", "Busca en todo el programa lo que el controlador no har\xE1 como se espera"},
         {wxID_SAVE, "&Guardar\tAlt-G", "Guarda el programa en disco"},
         {wxID_SAVEAS, "Guardar &como ...\tAlt-C", "Guarda el programa en disco con otro nombre"},
         {wxID_SEPARATOR, "", ""},
@@ -131,7 +134,7 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts) {
     check(bar->GetMenu(1), help);
 }
 
-TEST_F(MainFrameTest, VerticalToolbarWithFiveTools) {
+TEST_F(MainFrameTest, VerticalToolbarWithSixTools) {
     wxToolBar* bar = frame->GetToolBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetId(), 10000);
@@ -146,6 +149,7 @@ TEST_F(MainFrameTest, VerticalToolbarWithFiveTools) {
         {wxID_NEW, "Nuevo", "Nuevo", "Crea un nuevo programa"},
         {wxID_OPEN, "Abrir", "Abrir", "Carga un programa desde disco"},
         {wxID_SAVE, "Guardar", "Guardar", "Guarda el programa en disco"},
+        {120, "Revisar", "Revisar programa", "Busca en todo el programa lo que el controlador no har\xE1 como se espera"},
         {wxID_SEPARATOR, "", "", ""},
         {102, "Grabar", "&Grabar en el controlador", "Graba el programa en la memoria del controlador"},
         {wxID_SEPARATOR, "", "", ""},
@@ -160,9 +164,9 @@ TEST_F(MainFrameTest, VerticalToolbarWithFiveTools) {
             continue;
         }
         EXPECT_EQ(tool->GetId(), tools[i].id);
-        EXPECT_EQ(tool->GetLabel(), tools[i].label);
-        EXPECT_EQ(tool->GetShortHelp(), tools[i].shortHelp);
-        EXPECT_EQ(tool->GetLongHelp(), tools[i].longHelp);
+        EXPECT_EQ(FromWx(tool->GetLabel()), tools[i].label);
+        EXPECT_EQ(FromWx(tool->GetShortHelp()), tools[i].shortHelp);
+        EXPECT_EQ(FromWx(tool->GetLongHelp()), tools[i].longHelp);
         EXPECT_TRUE(tool->GetNormalBitmap().IsOk());
         EXPECT_TRUE(tool->IsEnabled());
     }

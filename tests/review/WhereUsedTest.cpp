@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "review/CellInspection.h"
 #include "review/WhereUsed.h"
 #include "tests/review/ReviewFixture.h"
 
@@ -44,6 +45,37 @@ TEST(WhereUsed, CommandNothingUses) {
     document.Table(kSerial).push_back({"Suelto", "8", "X", ""});
     EXPECT_EQ(WhereUsedText(ViewOf(document), kSerial, 1), "Sin uso: ninguna macro usa este comando");
     EXPECT_TRUE(UsersOfRow(ViewOf(document), ProgramReferences(ViewOf(document)), kSerial, 1).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CellStatus, DecodesCodeCellsAndNamesUsersElsewhere) {
+    ProgramDocument document = CleanProgram();
+    document.Table(kNec)[1][2] = "20001000";
+    const ProgramView program = ViewOf(document);
+    EXPECT_EQ(CellStatusText(program, kNec, 0, 2).rfind("NEC est\xE1ndar: direcci\xF3n 0x04, comando 0x08", 0), 0u);
+    EXPECT_NE(CellStatusText(program, kNec, 1, 2).find("no est\xE1 invertido"), std::string::npos);
+    EXPECT_EQ(CellStatusText(program, kAliases, 0, 2).rfind("NEC extendido: direcci\xF3n 0x0159", 0), 0u);
+    EXPECT_EQ(CellStatusText(program, kNec, 0, 0), "Usado por: MACRO Encender (M2), BOTON Luz (B1), BOTON Cine (B2)");
+    EXPECT_EQ(CellStatusText(program, kButtons, 0, 1), "");
+    document.Table(kNec)[0][2] = "20DF";
+    EXPECT_EQ(CellStatusText(ViewOf(document), kNec, 0, 2),
+              "C\xF3" "digo NEC no v\xE1lido: deben ser 8 cifras hexadecimales");
+    EXPECT_EQ(CellStatusText(program, kNec, 5, 2), "");
+}
+
+TEST(DeletionQuestion, NamesTheUsersOfEachUsedRow) {
+    ProgramDocument document = CleanProgram();
+    document.Table(kSerial).push_back({"Suelto", "8", "X", ""});
+    const ProgramView program = ViewOf(document);
+    EXPECT_EQ(DeletionQuestion(program, kSerial, {1}), "");
+    EXPECT_EQ(DeletionQuestion(program, kMacros, {1}),
+              "La fila 2 (Radio, M3) la usan: BOTON Cine (B2).\n\xBF" "Eliminarla de todos modos?");
+    EXPECT_EQ(DeletionQuestion(program, kSerial, {0, 1}),
+              "La fila 1 (Proyector, S3) la usan: MACRO Encender (M2), BOTON Luz (B1), BOTON Cine (B2).\n\xBF"
+              "Eliminarla de todos modos?");
 }
 
 }  // namespace

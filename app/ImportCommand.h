@@ -1,0 +1,14 @@
+#pragma once
+// "Importar códigos IR...": the user picks source files, the preview shows
+// what becomes of them, and on "Importar" the codes are appended to the NEC
+// command table in one step.
+#include <string>
+#include <vector>
+
+class MyFrame;
+
+void RunImportCommand(MyFrame& frame);
+
+// The part after the files are chosen (tests call it directly): reads them,
+// shows the preview and applies it. Returns the number of rows added.
+std::size_t ImportFiles(MyFrame& frame, const std::vector<std::string>& paths);

@@ -1,0 +1,108 @@
+#include "irimport/CodeImport.h"
+
+#include "irformats/LabelCleanup.h"
+#include "irformats/NecFrame.h"
+#include "records/NecRecords.h"
+
+namespace {
+
+unsigned long long HighestNumber(const Rows& rows)
+{
+    unsigned long long highest = 0;
+    for (const Row& row : rows) {
+        const std::string& number = row[1];
+        if (number.empty() || number.size() > 18 || number.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        highest = std::max(highest, std::stoull(number));
+    }
+    return highest;
+}
+
+const char* const kNotInverted =
+    "el byte de comando no est\xE1 invertido: un receptor NEC est\xE1ndar ignora esta trama "
+    "(se puede corregir a NEC est\xE1ndar)";
+
+}  // namespace
+
+ImportPlan PlanImport(const Rows& necRows, const std::vector<SourceReading>& sources, const ImportOptions& options)
+{
+    ImportPlan plan;
+    LabelSet labels;
+    for (const Row& row : necRows) {
+        const std::size_t end = row[0].find_last_not_of(' ');
+        if (end != std::string::npos)
+            labels.Add(row[0].substr(0, end + 1));
+    }
+    unsigned long long next = HighestNumber(necRows) + 1;
+    for (const SourceReading& source : sources) {
+        plan.refusals.insert(plan.refusals.end(), source.refusals.begin(), source.refusals.end());
+        for (const ImportedCode& imported : source.codes) {
+            NecFrame frame = DecodeNecCode(imported.code);
+            if (frame.failedLearn) {
+                plan.refusals.push_back({imported.place, "FFFFFFFF no es un c\xF3" "digo (es una repetici\xF3n o un "
+                                                         "aprendizaje fallido)"});
+                continue;
+            }
+            PlannedCode planned;
+            planned.sourceName = imported.name;
+            planned.place = imported.place;
+            planned.warnings = imported.doubts;
+            uint32_t code = imported.code;
+            if (!frame.commandInverted) {
+                if (options.repairNec) {
+                    code = RepairedNecCode(frame);
+                    planned.repair = NecHexText(imported.code) + " -> " + NecHexText(code);
+                } else {
+                    planned.warnings.push_back(kNotInverted);
+                }
+            }
+            const std::string number = std::to_string(next++);
+            std::string label = CleanLabel(imported.name);
+            if (label.empty())
+                label = "IRNEC" + number;
+            planned.row = {labels.Unique(label),
+                           number,
+                           NecHexText(code),
+                           imported.repeat == RepeatStyle::WholeFrame ? "N" : "R",
+                           "1",
+                           ""};
+            plan.codes.push_back(planned);
+        }
+    }
+    return plan;
+}
+
+void ApplyImport(const ImportPlan& plan, Rows& necRows)
+{
+    for (const PlannedCode& planned : plan.codes)
+        necRows.push_back(planned.row);
+}
+
+bool HasWarnings(const ImportPlan& plan)
+{
+    for (const PlannedCode& planned : plan.codes)
+        if (!planned.warnings.empty())
+            return true;
+    return false;
+}
+
+std::vector<std::string> RefusalLines(const ImportPlan& plan)
+{
+    std::vector<std::string> lines;
+    for (const Refusal& refusal : plan.refusals)
+        lines.push_back("No importado: " + refusal.place + ": " + refusal.reason);
+    return lines;
+}
+
+std::vector<std::string> WarningLines(const ImportPlan& plan)
+{
+    std::vector<std::string> lines;
+    for (const PlannedCode& planned : plan.codes) {
+        const std::string where = planned.place + " -> N" + planned.row[1];
+        for (const std::string& warning : planned.warnings)
+            lines.push_back("Aviso: " + where + ": " + warning);
+        if (!planned.repair.empty())
+            lines.push_back("Corregido a NEC est\xE1ndar: " + where + ": " + planned.repair);
+    }
+    return lines;
+}

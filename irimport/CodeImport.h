@@ -1,0 +1,44 @@
+#pragma once
+// Turning the codes read from source files into NEC command rows of a
+// program. Each code becomes a row after the highest command number in use:
+//   label     the source's name cleaned to the label rule, collisions numbered
+//   number    highest number in the NEC table + 1, then counting up
+//   code      the 8-hex form (repaired to standard NEC when asked)
+//   repeat    "R" with 1 frame when the source repeats a held key with the
+//             short repeat frame (or does not say), "N" with 1 frame when it
+//             sends the whole frame again
+// Nothing changes until the plan is applied.
+#include <string>
+#include <vector>
+
+#include "irformats/ImportedCode.h"
+#include "records/RecordKind.h"
+
+struct ImportOptions {
+    bool repairNec = false;   // put the inverse of the command byte into the fourth byte
+};
+
+struct PlannedCode {
+    Row row;                            // label, number, code, repeat, frames, learn
+    std::string sourceName;             // the name in the source
+    std::string place;
+    std::vector<std::string> warnings;  // doubts about the code
+    std::string repair;                 // "20001000 -> 200010EF" when repaired
+};
+
+struct ImportPlan {
+    std::vector<PlannedCode> codes;
+    std::vector<Refusal> refusals;      // every source's, in file order
+};
+
+ImportPlan PlanImport(const Rows& necRows, const std::vector<SourceReading>& sources, const ImportOptions& options);
+
+// Appends the planned rows to the NEC command rows.
+void ApplyImport(const ImportPlan& plan, Rows& necRows);
+
+bool HasWarnings(const ImportPlan& plan);
+
+// One line per refusal, warning and repair, as the command-line tool prints
+// them and the preview lists them (Windows-1252).
+std::vector<std::string> RefusalLines(const ImportPlan& plan);
+std::vector<std::string> WarningLines(const ImportPlan& plan);
