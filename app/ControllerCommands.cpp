@@ -6,6 +6,7 @@
 #include "link/ControllerProxy.h"
 #include "program/SintaxErrorException.h"
 #include "tables/Listas.h"
+#include "tables/UndoHistory.h"
 
 // Writing is not saving: the modified flags and the file name stay.
 void MyFrame::OnWriteToController(wxCommandEvent&) {
@@ -29,6 +30,7 @@ void MyFrame::OnReadFromController(wxCommandEvent&) {
     }
     ClearAllRows();
     LoadAllFromProgram(lines);
+    ResetEditHistory();
     SetAllModified(false);
     SetCurrentFileName(wxString());
 }

@@ -14,6 +14,7 @@
 #include "program/SintaxErrorException.h"
 #include "program/WxText.h"
 #include "tables/Listas.h"
+#include "tables/UndoHistory.h"
 
 const char* const kFileReadError = "Error leyendo el archivo";
 
@@ -62,6 +63,7 @@ bool OpenProgramFile(MyFrame& frame) {
     }
     ClearAllRows();
     LoadAllFromProgram(lines);
+    ResetEditHistory();
     SetAllModified(false);
     return true;
 }
@@ -72,7 +74,10 @@ bool MergeProgramFile(const wxString& fileName) {
         ShowMessage(kFileReadError);
         return false;
     }
-    MergeAllFromProgram(lines);
+    {
+        UndoStep step;
+        MergeAllFromProgram(lines);
+    }
     SetAllModified(true);
     return true;
 }
@@ -86,6 +91,7 @@ void MyFrame::OpenStartupFile() {
 void MyFrame::OnNew(wxCommandEvent&) {
     if (ConfirmDiscardChanges()) return;
     ClearAllRows();
+    ResetEditHistory();
     SetAllModified(false);
     SetCurrentFileName(wxString());
 }

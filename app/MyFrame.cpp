@@ -11,6 +11,7 @@
 
 #include "app/CommandIds.h"
 #include "app/ConfirmDiscardChanges.h"
+#include "app/EditCommands.h"
 #include "app/MainWindow.h"
 #include "program/WxText.h"
 #include "resources/Resources.h"
@@ -36,6 +37,7 @@ MyFrame::MyFrame(const wxString& title, const wxString& startupFile)
       currentFileName(startupFile) {
     SetIcons(LoadResourceIcon("AAICON"));
     BuildMenus();
+    BindEditCommands(*this);
     CreateStatusBar(2);
     BuildToolBar();
     BuildColumn();
@@ -71,6 +73,7 @@ void MyFrame::BuildMenus() {
 
     auto* menuBar = new wxMenuBar;
     menuBar->Append(fileMenu, ToWx("&Archivo"));
+    menuBar->Append(BuildEditMenu(), ToWx("&Editar"));
     menuBar->Append(helpMenu, ToWx("A&yuda"));
     SetMenuBar(menuBar);
 }

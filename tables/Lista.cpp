@@ -13,6 +13,7 @@
 #include "program/WxText.h"
 #include "tables/ListaGridTable.h"
 #include "tables/TestButtonRenderer.h"
+#include "tables/UndoHistory.h"
 
 Lista::Lista(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
@@ -113,10 +114,24 @@ void Lista::BuildLayout() {
 }
 
 void Lista::AddRow() {
+    InsertPreparedRows(grid->GetNumberRows(), 1);
+    modified = true;
+}
+
+void Lista::InsertPreparedRows(int row, int count) {
+    if (count <= 0) return;
     const std::vector<ColumnSpec> columns = GetColumns();
-    grid->AppendRows(1);
-    const int row = grid->GetNumberRows() - 1;
-    grid->SetRowLabelValue(row, wxString());
+    if (row >= grid->GetNumberRows()) {
+        row = grid->GetNumberRows();
+        grid->AppendRows(count);
+    } else {
+        grid->InsertRows(row, count);
+    }
+    RowsInserted(row, count);
+    for (int r = row; r < row + count; ++r) PrepareRow(r, columns);
+}
+
+void Lista::PrepareRow(int row, const std::vector<ColumnSpec>& columns) {
     for (size_t i = 0; i < columns.size(); ++i) {
         const ColumnSpec& column = columns[i];
         if (column.kind == ColumnKind::Button) {
@@ -127,8 +142,19 @@ void Lista::AddRow() {
         }
     }
     if (HasTestColumn()) MakeButtonCell(row, grid->GetNumberCols() - 1);
+}
+
+void Lista::DeleteRowsAt(int row, int count) {
+    if (count <= 0 || row < 0 || row >= grid->GetNumberRows()) return;
+    count = std::min(count, grid->GetNumberRows() - row);
+    grid->DeleteRows(row, count);
+    RowsDeleted(row, count);
     modified = true;
 }
+
+void Lista::RowsInserted(int, int) {}
+
+void Lista::RowsDeleted(int, int) {}
 
 void Lista::AddRowWithValues(std::vector<wxString> values) {
     const std::vector<ColumnSpec> columns = GetColumns();
@@ -149,14 +175,15 @@ void Lista::MakeButtonCell(int row, int col) {
 void Lista::DeleteSelectedRows() {
     const wxArrayInt rows = grid->GetSelectedRows();
     if (rows.empty()) return;
-    grid->DeleteRows(rows[0], 1);
-    modified = true;
+    DeleteRowsAt(rows[0], 1);
 }
 
 void Lista::ClearRows() {
     if (grid->GetNumberRows() == 0) return;
     grid->ClearGrid();
-    grid->DeleteRows(0, grid->GetNumberRows());
+    const int rows = grid->GetNumberRows();
+    grid->DeleteRows(0, rows);
+    RowsDeleted(0, rows);
     Relayout();
 }
 
@@ -196,6 +223,7 @@ void Lista::OnAddButton(wxCommandEvent&) {
     // A cell still being edited counts as typed.
     grid->SaveEditControlValue();
     if (grid->GetNumberRows() > 0 && LastRowIsBlank()) return;
+    UndoStep step;
     AddRow();
     Relayout();
 }
@@ -203,6 +231,7 @@ void Lista::OnAddButton(wxCommandEvent&) {
 void Lista::OnDeleteButton(wxCommandEvent&) {
     // Close the editor first: it must not write into a row that is gone.
     grid->DisableCellEditControl();
+    UndoStep step;
     DeleteSelectedRows();
     Relayout();
 }
@@ -210,12 +239,15 @@ void Lista::OnDeleteButton(wxCommandEvent&) {
 void Lista::OnCellLeftClick(wxGridEvent& event) {
     const int row = event.GetRow();
     const int col = event.GetCol();
+    // Learning and testing change rows (a learnt code, a failure mark): one step.
     if (HasTestColumn() && col == grid->GetNumberCols() - 1) {
+        UndoStep step;
         TestRow(row);
         return;
     }
     const std::vector<ColumnSpec> columns = GetColumns();
     if (col >= 0 && col < static_cast<int>(columns.size()) && columns[col].kind == ColumnKind::Button) {
+        UndoStep step;
         OnButtonCell(row, col);
         return;
     }
@@ -231,6 +263,7 @@ void Lista::OnSelectCell(wxGridEvent& event) {
 
 void Lista::OnCellChanged(wxGridEvent& event) {
     modified = true;
+    RecordEdit();
     // A cell committed by moving away is stored after the move's fitting;
     // fit again once the grid has finished with the change.
     if (!fitPending) {

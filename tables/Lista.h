@@ -61,9 +61,19 @@ public:
 
 protected:
     void BuildLayout();
+    // Inserts `count` rows prepared for the columns (button cells, choice
+    // editors) before `row`; at the end when `row` is the row count.
+    void InsertPreparedRows(int row, int count);
+    // Deletes rows [row, row + count) and whatever is kept beside them.
+    void DeleteRowsAt(int row, int count);
+    // Tables that keep data beside the grid, one entry per row in row order,
+    // keep it in step with the grid's rows through these.
+    virtual void RowsInserted(int row, int count);
+    virtual void RowsDeleted(int row, int count);
     // One text per declared column; texts for Button columns are ignored.
     void AddRowWithValues(std::vector<wxString> values);
     void MakeButtonCell(int row, int col);
+    void PrepareRow(int row, const std::vector<ColumnSpec>& columns);
     const ListaGridTable& GridTable() const { return *table; }
 
     wxWindow* parentWindow;

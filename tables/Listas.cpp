@@ -11,6 +11,7 @@
 #include "tables/ListaMacros.h"
 #include "tables/ListaParametrosRemotos.h"
 #include "tables/ListaVelocidadesSerial.h"
+#include "tables/UndoHistory.h"
 
 std::vector<Lista*> Listas;
 
@@ -34,6 +35,7 @@ void CreateListas(wxWindow* parent) {
     Create<ListaAliasIR>(tables, parent);
     Create<ListaParametrosRemotos>(tables, parent);
     Listas = std::move(tables);
+    ResetEditHistory();
 }
 
 void LoadAllFromProgram(const ProgramLines& lines) {
@@ -58,6 +60,11 @@ bool AnyModified() {
 
 void SetAllModified(bool flag) {
     for (Lista* table : Listas) table->SetModified(flag);
+    // Cleared flags mean the tables are the saved program: undo finds it again.
+    if (flag)
+        NotifyEditListener();
+    else
+        MarkEditsSaved();
 }
 
 void ValidateAll() {
