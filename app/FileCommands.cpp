@@ -22,6 +22,8 @@ namespace {
 
 const char* const kFileWriteError = "Error escribiendo el archivo";
 const char* const kDialogMessage = "Seleccione el archivo";
+const char* const kConvertedFromUtf8 =
+    "El archivo estaba escrito en UTF-8: se ley\xF3 como UTF-8 y se convirti\xF3 a Windows-1252.";
 const char* const kProgramWildcard = "Programas IR (*.zolp)|*.zolp";
 constexpr long kOpenDialogStyle = wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR;
 constexpr long kSaveDialogStyle = wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR;
@@ -53,16 +55,23 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk) {
         ShowMessage(kFileWriteError);
 }
 
+// A file written in UTF-8 was converted while read: said once.
+void TellConversion(const ProgramFileNotes& notes) {
+    if (notes.convertedFromUtf8) ShowMessage(kConvertedFromUtf8);
+}
+
 }  // namespace
 
 bool OpenProgramFile(MyFrame& frame) {
     ProgramLines lines;
-    if (!ReadProgramFile(FileSystemName(frame.GetCurrentFileName()), lines)) {
+    ProgramFileNotes notes;
+    if (!ReadProgramFile(FileSystemName(frame.GetCurrentFileName()), lines, notes)) {
         frame.SetCurrentFileName(wxString());
         return false;
     }
+    TellConversion(notes);
     ClearAllRows();
-    LoadAllFromProgram(lines);
+    LoadAllFromProgram(lines, notes.fileLines);
     ResetEditHistory();
     SetAllModified(false);
     return true;
@@ -70,13 +79,15 @@ bool OpenProgramFile(MyFrame& frame) {
 
 bool MergeProgramFile(const wxString& fileName) {
     ProgramLines lines;
-    if (!ReadProgramFile(FileSystemName(fileName), lines)) {
+    ProgramFileNotes notes;
+    if (!ReadProgramFile(FileSystemName(fileName), lines, notes)) {
         ShowMessage(kFileReadError);
         return false;
     }
+    TellConversion(notes);
     {
         UndoStep step;
-        MergeAllFromProgram(lines);
+        MergeAllFromProgram(lines, notes.fileLines);
     }
     SetAllModified(true);
     return true;

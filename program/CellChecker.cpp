@@ -3,8 +3,23 @@
 #include <wx/grid.h>
 
 #include "program/SintaxErrorException.h"
+#include "program/TextSplit.h"
 #include "program/WxText.h"
 #include "tables/Lista.h"
+
+namespace {
+
+// The first character the code page cannot hold.
+char32_t FirstUnencodable(const wxString& text) {
+    for (wxUniChar c : text) {
+        bool lossy = false;
+        FromWx(wxString(c), &lossy);
+        if (lossy) return static_cast<char32_t>(c.GetValue());
+    }
+    return U'?';
+}
+
+}  // namespace
 
 CellChecker::CellChecker(wxGrid& grid) : grid(grid) {}
 
@@ -29,17 +44,21 @@ void CellChecker::Apply(int row, int col, CellRule rule, const std::vector<std::
     // Characters the code page cannot hold read as '?', which every rule with
     // a character set rejects with its own reason; the rules that accept any
     // other character need the message of their own.
-    const std::string text = FromWx(grid.GetCellValue(row, col), &lossy);
-    if (lossy && (rule == CellRule::None || rule == CellRule::NoSpaces))
-        Fail(row, col, UnencodableCellMessage(Caption(), row + 1));
+    const wxString cell = grid.GetCellValue(row, col);
+    const std::string text = FromWx(cell, &lossy);
+    if (lossy && (rule == CellRule::None || rule == CellRule::NoSpaces || rule == CellRule::Name))
+        Fail(row, col, SintaxErrorMessage(UnencodableCharReason(FirstUnencodable(cell))));
     if (const std::optional<std::string> reason = BrokenRule(rule, text, choices))
         Fail(row, col, SintaxErrorMessage(*reason));
 }
 
+// The message names the place, as the command-line tool does; the cursor
+// shows it too.
 void CellChecker::Fail(int row, int col, const std::string& message) {
+    const std::string place = CellPlace(Caption(), row + 1, Trim(FromWx(grid.GetColLabelValue(col))));
     grid.SetFocus();
     grid.GoToCell(row, col);
-    throw SintaxErrorException(message);
+    throw SintaxErrorException(message + "\n" + place);
 }
 
 std::string CellChecker::Caption() const {

@@ -1,10 +1,12 @@
 #include "program/ProgramFile.h"
 
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "program/AtomicFile.h"
+#include "program/Utf8Program.h"
 
 namespace {
 
@@ -29,9 +31,15 @@ bool ReadWholeFile(const std::string& fileName, std::string& bytes) {
 
 }  // namespace
 
-ProgramLines SplitProgramText(const std::string& text) {
+ProgramLines SplitProgramText(const std::string& text, std::vector<std::size_t>* fileLines) {
     ProgramLines lines;
     std::string current;
+    std::size_t lineNumber = 1;
+    auto keep = [&] {
+        if (current.empty()) return;
+        lines.push_back(current);
+        if (fileLines) fileLines->push_back(lineNumber);
+    };
     for (std::string::size_type i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c != '\r' && c != '\n') {
@@ -39,10 +47,11 @@ ProgramLines SplitProgramText(const std::string& text) {
             continue;
         }
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        if (!current.empty()) lines.push_back(current);
+        keep();
         current.clear();
+        ++lineNumber;
     }
-    if (!current.empty()) lines.push_back(current);
+    keep();
     return lines;
 }
 
@@ -64,9 +73,19 @@ std::string JoinProgramText(const ProgramLines& lines) {
 }
 
 bool ReadProgramFile(const std::string& fileName, ProgramLines& lines) {
+    ProgramFileNotes notes;
+    return ReadProgramFile(fileName, lines, notes);
+}
+
+bool ReadProgramFile(const std::string& fileName, ProgramLines& lines, ProgramFileNotes& notes) {
     std::string bytes;
     if (!ReadWholeFile(fileName, bytes)) return false;
-    const ProgramLines read = SplitProgramText(bytes);
+    notes = ProgramFileNotes();
+    if (std::optional<std::string> converted = Utf8AsProgramText(bytes)) {
+        bytes = std::move(*converted);
+        notes.convertedFromUtf8 = true;
+    }
+    const ProgramLines read = SplitProgramText(bytes, &notes.fileLines);
     lines.insert(lines.end(), read.begin(), read.end());
     return true;
 }

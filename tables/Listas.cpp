@@ -2,6 +2,7 @@
 
 #include <wx/grid.h>
 
+#include "app/BadLinesDialog.h"
 #include "tables/Lista.h"
 #include "tables/ListaAliasIR.h"
 #include "tables/ListaBotones.h"
@@ -11,7 +12,9 @@
 #include "tables/ListaMacros.h"
 #include "tables/ListaParametrosRemotos.h"
 #include "tables/ListaVelocidadesSerial.h"
+#include "tables/LoadMessages.h"
 #include "tables/UndoHistory.h"
+#include "tables/syntax/BadLineReport.h"
 
 std::vector<Lista*> Listas;
 
@@ -38,12 +41,16 @@ void CreateListas(wxWindow* parent) {
     ResetEditHistory();
 }
 
-void LoadAllFromProgram(const ProgramLines& lines) {
+void LoadAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines) {
+    LoadMessages collected;
     for (Lista* table : Listas) table->LoadFromProgram(lines);
+    ShowBadLines(NumberedBadLines(lines, fileLines, collected.Collected()));
 }
 
-void MergeAllFromProgram(const ProgramLines& lines) {
+void MergeAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines) {
+    LoadMessages collected;
     for (Lista* table : Listas) table->MergeFromProgram(lines);
+    ShowBadLines(NumberedBadLines(lines, fileLines, collected.Collected()));
 }
 
 void ClearAllRows() {

@@ -12,6 +12,7 @@
 #include "program/WxText.h"
 #include "tables/CellInView.h"
 #include "tables/ListaGridTable.h"
+#include "tables/LoadMessages.h"
 
 namespace {
 
@@ -275,5 +276,9 @@ void RecordLista::ReplaceRows(size_t first, size_t count, const Rows& rows) {
 }
 
 void RecordLista::ShowMessages(const Messages& messages) {
+    if (LoadMessages* collected = LoadMessages::Active()) {
+        for (const std::string& message : messages) collected->Add(message);
+        return;
+    }
     for (const std::string& message : messages) ShowMessage(message);
 }

@@ -56,7 +56,8 @@ protected:
     // grid takes the result, then the messages are shown.
     void ReadIntoRows(const std::function<void(Rows&, Messages&)>& read);
 
-    // Shows the messages of a load or merge, one dialog each.
+    // Shows the messages of a load or merge, one dialog each, or hands them
+    // to the LoadMessages alive.
     static void ShowMessages(const Messages& messages);
 
 private:

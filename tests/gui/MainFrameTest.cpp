@@ -104,15 +104,19 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts) {
         {102, "&Grabar en el controlador", "Graba el programa en la memoria del controlador"},
         {wxID_SEPARATOR, "", ""},
         {wxID_EXIT, "&Salir\tAlt-X", "Sale del programa"},
+    }, edit[] = {
+        {wxID_UNDO, "&Deshacer\tCtrl+Z", "Deshace el \xFAltimo cambio"},
+        {wxID_REDO, "&Rehacer\tCtrl+Y", "Rehace el \xFAltimo cambio deshecho"},
     }, help[] = {
         {100, "Ver la ayuda", "Abre el archivo de ayuda"},
         {wxID_SEPARATOR, "", ""},
         {wxID_ABOUT, "&Acerca de Zentrola", "Muestra informaci\xF3n de la versi\xF3n"},
     };
     wxMenuBar* bar = frame->GetMenuBar();
-    ASSERT_EQ(bar->GetMenuCount(), 2u);
+    ASSERT_EQ(bar->GetMenuCount(), 3u);
     EXPECT_EQ(bar->GetMenuLabel(0), "&Archivo");
-    EXPECT_EQ(bar->GetMenuLabel(1), "A&yuda");
+    EXPECT_EQ(bar->GetMenuLabel(1), "&Editar");
+    EXPECT_EQ(bar->GetMenuLabel(2), "A&yuda");
     auto check = [](wxMenu* menu, const auto& expected) {
         ASSERT_EQ(menu->GetMenuItemCount(), std::size(expected));
         size_t i = 0;
@@ -128,7 +132,8 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts) {
         }
     };
     check(bar->GetMenu(0), file);
-    check(bar->GetMenu(1), help);
+    check(bar->GetMenu(1), edit);
+    check(bar->GetMenu(2), help);
 }
 
 TEST_F(MainFrameTest, VerticalToolbarWithFiveTools) {
