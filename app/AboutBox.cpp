@@ -11,7 +11,6 @@
 
 namespace {
 const std::string kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
-const char* const kMakerAddress = "https://zentrola.example/";
 }  // namespace
 
 std::string VersionFromBuildDate(const char* buildDate) {
@@ -28,7 +27,8 @@ std::string VersionFromBuildDate(const char* buildDate) {
 }
 
 std::string AboutMessage() {
-    return "Zentrola\nVersion: " + VersionFromBuildDate(__DATE__) + "\n" + kMakerAddress;
+    // The project has no web address of its own to show.
+    return "Zentrola\nVersion: " + VersionFromBuildDate(__DATE__);
 }
 
 void MyFrame::OnAbout(wxCommandEvent&) {

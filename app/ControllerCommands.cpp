@@ -1,14 +1,21 @@
 // The controller commands of the main window: read the program from the
-// controller and write it into the controller.
+// controller and write it into the controller. The operations report their
+// own failures, one message each, and their outcome in the status bar.
+#include <wx/statusbr.h>
+
 #include "app/ConfirmDiscardChanges.h"
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
+#include "app/WriteQuestion.h"
 #include "link/ControllerProxy.h"
+#include "program/CarriedLabels.h"
 #include "program/SintaxErrorException.h"
+#include "program/WxText.h"
 #include "tables/Listas.h"
 #include "tables/UndoHistory.h"
 
-// Writing is not saving: the modified flags and the file name stay.
+// Writing is not saving: the modified flags and the file name stay. The
+// write erases the controller first, so the user is asked before.
 void MyFrame::OnWriteToController(wxCommandEvent&) {
     try {
         ValidateAll();
@@ -16,21 +23,36 @@ void MyFrame::OnWriteToController(wxCommandEvent&) {
         ShowMessage(error.what());
         return;
     }
-    if (!TheControllerProxy().WriteToController(CollectProgramLines(true)))
-        ShowMessage("Error escribiendo el dispositivo");
+    const ProgramLines lines = CollectProgramLines(true);
+    if (!ConfirmControllerWrite(WriteQuestionText(ProgramFileName(), lines.size()))) return;
+    TheControllerProxy().WriteToController(lines);
+    RefreshTitleAndStatus();
 }
 
-// The program read comes from no file, so a later Save asks for a name.
+// The program read comes from no file, so a later Save asks for a name,
+// proposing the file that was open. Rows that match a row of the program
+// that was open keep its labels.
 void MyFrame::OnReadFromController(wxCommandEvent&) {
     if (ConfirmDiscardChanges()) return;
+    const ProgramLines open = CollectProgramLines(false);
+    const std::string openName = ProgramFileName();
     ProgramLines lines;
-    if (!TheControllerProxy().ReadFromController(lines)) {
-        ShowMessage("Error leyendo el dispositivo");
-        return;
-    }
+    if (!TheControllerProxy().ReadFromController(lines)) return;
+
+    const CarriedLabels carried = CarryLabels(open, lines);
+    ProgramLines labelled = lines;
+    labelled.insert(labelled.end(), carried.labelLines.begin(), carried.labelLines.end());
     ClearAllRows();
-    LoadAllFromProgram(lines);
+    LoadAllFromProgram(labelled);
     ResetEditHistory();
     SetAllModified(false);
+    SetSuggestedFileName(GetCurrentFileName());
     SetCurrentFileName(wxString());
+    if (carried.rows > 0) {
+        const std::string from = openName.empty() ? "del programa abierto" : "de " + openName;
+        SetStatusText(GetStatusBar()->GetStatusText(0) + ToWx(". Etiquetas " + from + " conservadas en " +
+                                              std::to_string(carried.rows) +
+                                              (carried.rows == 1 ? " fila" : " filas")),
+                      0);
+    }
 }

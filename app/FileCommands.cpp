@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 
 #include "app/ConfirmDiscardChanges.h"
 #include "app/FileSystemName.h"
@@ -29,8 +30,11 @@ constexpr long kOpenDialogStyle = wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE
 constexpr long kSaveDialogStyle = wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR;
 
 // The path chosen in a file dialog; nothing when it was not closed with OK.
-std::optional<wxString> ChooseProgramFile(wxWindow* parent, long style) {
-    wxFileDialog dialog(parent, ToWx(kDialogMessage), wxString(), wxString(), ToWx(kProgramWildcard), style);
+// A proposed path fills the dialog's folder and name.
+std::optional<wxString> ChooseProgramFile(wxWindow* parent, long style, const wxString& proposed = wxString()) {
+    const wxFileName proposal(proposed);
+    wxFileDialog dialog(parent, ToWx(kDialogMessage), proposal.GetPath(), proposal.GetFullName(),
+                        ToWx(kProgramWildcard), style);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     return dialog.GetPath();
 }
@@ -45,9 +49,12 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk) {
         return;
     }
     if (alwaysAsk || frame.GetCurrentFileName().empty()) {
-        const std::optional<wxString> path = ChooseProgramFile(&frame, kSaveDialogStyle);
+        // A program read from the controller proposes the file that was open.
+        const std::optional<wxString> path =
+            ChooseProgramFile(&frame, kSaveDialogStyle, frame.GetSuggestedFileName());
         if (!path) return;
         frame.SetCurrentFileName(*path);
+        frame.SetSuggestedFileName(wxString());
     }
     if (WriteProgramText(FileSystemName(frame.GetCurrentFileName()), CollectProgramText()))
         SetAllModified(false);
@@ -104,6 +111,7 @@ void MyFrame::OnNew(wxCommandEvent&) {
     ClearAllRows();
     ResetEditHistory();
     SetAllModified(false);
+    SetSuggestedFileName(wxString());
     SetCurrentFileName(wxString());
 }
 
@@ -111,6 +119,7 @@ void MyFrame::OnOpen(wxCommandEvent&) {
     if (ConfirmDiscardChanges()) return;
     const std::optional<wxString> path = ChooseProgramFile(this, kOpenDialogStyle);
     if (!path) return;
+    SetSuggestedFileName(wxString());
     SetCurrentFileName(*path);
     if (!OpenProgramFile(*this)) ShowMessage(kFileReadError);
 }

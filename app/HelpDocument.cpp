@@ -5,7 +5,9 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include "app/MessageDialog.h"
 #include "app/MyFrame.h"
+#include "program/WxText.h"
 
 wxString FindHelpDocument(const wxString& executablePath) {
     const wxString name = wxASCII_STR("Zentrola.pdf");
@@ -24,9 +26,22 @@ wxString FindHelpDocument(const wxString& executablePath) {
     return wxString();
 }
 
+void OpenHelpDocument(const wxString& executablePath, const std::function<bool(const wxString&)>& launch) {
+    const wxString document = FindHelpDocument(executablePath);
+    if (document.empty()) {
+        const wxString folder = wxFileName(executablePath).GetPath(wxPATH_GET_VOLUME);
+        ShowMessage("No se encuentra la gu\xED" "a Zentrola.pdf junto al programa:\n" + FromWx(folder));
+        return;
+    }
+    if (!launch(document))
+        ShowMessage("No se pudo abrir la gu\xED" "a con el visor del sistema.\n"
+                    "\xC1" "brala con un visor de PDF:\n" +
+                    FromWx(document));
+}
+
 void MyFrame::OnHelp(wxCommandEvent&) {
-    const wxString document = FindHelpDocument(wxStandardPaths::Get().GetExecutablePath());
-    if (document.empty()) return;
-    wxLogNull quiet;   // a missing viewer is not reported
-    wxLaunchDefaultApplication(document);
+    OpenHelpDocument(wxStandardPaths::Get().GetExecutablePath(), [](const wxString& document) {
+        wxLogNull quiet;   // the failure is told by the program's own message
+        return wxLaunchDefaultApplication(document);
+    });
 }

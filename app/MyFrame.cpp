@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/display.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
@@ -13,6 +14,9 @@
 #include "app/ConfirmDiscardChanges.h"
 #include "app/EditCommands.h"
 #include "app/MainWindow.h"
+#include "app/WindowTitle.h"
+#include "link/ControllerProxy.h"
+#include "link/ControllerTexts.h"
 #include "program/WxText.h"
 #include "resources/Resources.h"
 #include "tables/Lista.h"
@@ -30,6 +34,7 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(kHelpCommand, MyFrame::OnHelp)
     EVT_MENU(wxID_ABOUT, MyFrame::OnAbout)
     EVT_CLOSE(MyFrame::OnClose)
+    EVT_IDLE(MyFrame::OnIdle)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(const wxString& title, const wxString& startupFile)
@@ -39,8 +44,36 @@ MyFrame::MyFrame(const wxString& title, const wxString& startupFile)
     BuildMenus();
     BindEditCommands(*this);
     CreateStatusBar(2);
+    // The second field holds the lasting warning about the controller.
+    const int widths[] = {-1, -1};
+    SetStatusWidths(2, widths);
     BuildToolBar();
     BuildColumn();
+    RefreshTitleAndStatus();
+}
+
+void MyFrame::SetCurrentFileName(const wxString& name) {
+    currentFileName = name;
+    RefreshTitleAndStatus();
+}
+
+std::string MyFrame::ProgramFileName() const {
+    return currentFileName.empty() ? std::string() : FromWx(wxFileName(currentFileName).GetFullName());
+}
+
+void MyFrame::RefreshTitleAndStatus() {
+    // The flags alone: an edit still open in a cell counts once it is committed.
+    bool modified = false;
+    for (Lista* table : Listas) modified = modified || table->IsModified();
+    const wxString title = ToWx(WindowTitle(ProgramFileName(), modified));
+    if (GetTitle() != title) SetTitle(title);
+    const wxString warning = ToWx(ControllerContentWarning(TheControllerProxy().Content()));
+    if (GetStatusBar() && GetStatusBar()->GetStatusText(1) != warning) SetStatusText(warning, 1);
+}
+
+void MyFrame::OnIdle(wxIdleEvent& event) {
+    RefreshTitleAndStatus();
+    event.Skip();
 }
 
 MyFrame::~MyFrame() {

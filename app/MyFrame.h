@@ -1,6 +1,8 @@
 #pragma once
 // The main window: menus, a vertical toolbar, a two-field status bar and one
 // scrolling column that stacks every table editor of the registry.
+#include <string>
+
 #include <wx/frame.h>
 
 class wxScrolledWindow;
@@ -12,7 +14,18 @@ public:
 
     // The program file the tables belong to; empty for none.
     const wxString& GetCurrentFileName() const { return currentFileName; }
-    void SetCurrentFileName(const wxString& name) { currentFileName = name; }
+    void SetCurrentFileName(const wxString& name);
+    // The file name a save dialog proposes while the program has none: the
+    // file that was open when the program was read from the controller.
+    const wxString& GetSuggestedFileName() const { return suggestedFileName; }
+    void SetSuggestedFileName(const wxString& name) { suggestedFileName = name; }
+    // The current file's name without its folder (Windows-1252); empty for none.
+    std::string ProgramFileName() const;
+
+    // Shows the file name and the modified mark in the title, and in the
+    // status bar's second field what a failed write left in the controller.
+    // Runs whenever the window is idle; commands call it to show at once.
+    void RefreshTitleAndStatus();
 
     wxScrolledWindow* GetColumn() const { return column; }
 
@@ -37,8 +50,10 @@ private:
     void OnHelp(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnIdle(wxIdleEvent& event);
 
     wxString currentFileName;
+    wxString suggestedFileName;
     wxScrolledWindow* column = nullptr;
 
     wxDECLARE_EVENT_TABLE();

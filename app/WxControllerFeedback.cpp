@@ -1,8 +1,11 @@
 #include "app/WxControllerFeedback.h"
 
 #include "app/BusyNotice.h"
+#include "app/MainWindow.h"
 #include "app/MessageDialog.h"
+#include "app/MyFrame.h"
 #include "link/ControllerProxy.h"
+#include "program/WxText.h"
 #include "tables/Listas.h"
 
 namespace {
@@ -21,6 +24,19 @@ void WxControllerFeedback::ShowMessage(const std::string& text) { ::ShowMessage(
 
 std::unique_ptr<BusyNotice> WxControllerFeedback::ShowBusy(const std::string& text) {
     return std::make_unique<WxBusyNotice>(text);
+}
+
+void WxControllerFeedback::ShowFailure(const ControllerFailure& failure) {
+    ::ShowMessage(ControllerFailureMessage(failure));
+}
+
+std::unique_ptr<BusyNotice> WxControllerFeedback::ShowWriteProgress(std::size_t position, std::size_t total,
+                                                                    const std::string&) {
+    return std::make_unique<WxBusyNotice>(WriteProgressText(position, total));
+}
+
+void WxControllerFeedback::ShowStatus(const std::string& text) {
+    if (MyFrame* frame = MainWindow()) frame->SetStatusText(ToWx(text), 0);
 }
 
 ProgramLines WxControllerFeedback::CurrentProgram() { return CollectProgramLines(true); }

@@ -11,16 +11,18 @@ struct CommandShape {
     std::size_t operands;
     bool controller;   // takes --port and --trace
     bool verifies;     // takes --verify
+    bool imports;      // takes --format and --repair-nec; `operands` is the least count
 };
 
 const CommandShape kCommands[] = {
-    {"check", 1, false, false},
-    {"normalize", 2, false, false},
-    {"merge", 3, false, false},
-    {"write", 1, true, true},
-    {"read", 1, true, false},
-    {"test", 2, true, false},
-    {"ports", 0, false, false},
+    {"check", 1, false, false, false},
+    {"review", 1, false, false, false},
+    {"normalize", 2, false, false, false},
+    {"merge", 3, false, false, false},
+    {"write", 1, true, true, false},
+    {"read", 1, true, false, false},
+    {"test", 2, true, false, false},
+    {"ports", 0, false, false, false},
 };
 
 const CommandShape* FindCommand(const std::string& name)
@@ -90,16 +92,34 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments)
             if (!shape->verifies)
                 throw UsageError(std::string(shape->name) + " no admite --verify");
             invocation.verify = true;
+        } else if (argument == "--format" || argument.compare(0, 9, "--format=") == 0) {
+            if (!shape->imports)
+                throw UsageError(std::string(shape->name) + " no admite --format");
+            if (!invocation.format.empty())
+                throw UsageError("--format repetido");
+            if (argument == "--format") {
+                if (i + 1 >= arguments.size())
+                    throw UsageError("--format necesita un nombre de formato");
+                invocation.format = arguments[++i];
+            } else {
+                invocation.format = argument.substr(9);
+            }
+            if (invocation.format.empty())
+                throw UsageError("--format necesita un nombre de formato");
+        } else if (argument == "--repair-nec") {
+            if (!shape->imports)
+                throw UsageError(std::string(shape->name) + " no admite --repair-nec");
+            invocation.repairNec = true;
         } else if (argument.size() > 1 && argument[0] == '-') {
             throw UsageError("opci\xF3n desconocida: " + Utf8ToCp1252(argument));
         } else {
             invocation.operands.push_back(argument);
         }
     }
-    if (!invocation.help && invocation.operands.size() != shape->operands) {
+    const std::size_t given = invocation.operands.size();
+    if (!invocation.help && (given < shape->operands || (given > shape->operands && !shape->imports))) {
         throw UsageError(std::string(shape->name) +
-                         (invocation.operands.size() < shape->operands ? ": faltan argumentos"
-                                                                       : ": sobran argumentos"));
+                         (given < shape->operands ? ": faltan argumentos" : ": sobran argumentos"));
     }
     return invocation;
 }
@@ -108,6 +128,7 @@ std::string UsageText()
 {
     return "uso: zentrola-cli ORDEN ARGUMENTOS...\n"
            "  check ARCHIVO                 comprueba un programa como al guardarlo\n"
+           "  review ARCHIVO                revisa el programa entero (errores, avisos, notas)\n"
            "  normalize ARCHIVO SALIDA      lo guarda en SALIDA como lo guarda el editor\n"
            "  merge ARCHIVO OTRO SALIDA     mezcla los comandos de OTRO y guarda en SALIDA\n"
            "  write ARCHIVO [--verify]      graba el programa en el controlador\n"

@@ -19,6 +19,8 @@ struct Invocation {
     bool trace = false;     // --trace
     bool verify = false;    // --verify
     bool help = false;      // --help, -h, or the command "help"
+    std::string format;     // import --format NAME; empty: recognised by content
+    bool repairNec = false; // import --repair-nec
 };
 
 // Options may stand anywhere after the command. Throws UsageError.

@@ -9,6 +9,7 @@
 #include "cli/ControllerCommands.h"
 #include "cli/FileCommands.h"
 #include "cli/PortsCommand.h"
+#include "cli/ReviewCommand.h"
 #include "cli/Terminal.h"
 #include "program/Cp1252.h"
 
@@ -22,8 +23,8 @@ struct CommandEntry {
 };
 
 const CommandEntry kCommandTable[] = {
-    {"check", RunCheck}, {"normalize", RunNormalize}, {"merge", RunMerge}, {"write", RunWrite},
-    {"read", RunRead},   {"test", RunTest},           {"ports", RunPorts},
+    {"check", RunCheck}, {"review", RunReview}, {"normalize", RunNormalize}, {"merge", RunMerge},
+    {"write", RunWrite}, {"read", RunRead},     {"test", RunTest},           {"ports", RunPorts},
 };
 
 int UsageFailure(const UsageError& error)

@@ -1,6 +1,8 @@
 #include "link/ControllerProxy.h"
 
+#include <chrono>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "link/LinkSettings.h"
@@ -18,7 +20,6 @@ const char* const kWriteNotice = "Grabando QMT . . .";
 const char* const kTestNotice = "Probando . . .";
 const char* const kWaitNotice = "Esperando . . .";
 const char* const kReadNotice = "Leyendo QMT. . .";
-const std::size_t kNoticeLength = 32;
 const int kUnlistedRawIrSlots = 30;
 
 // Used until someone installs real feedback: nothing shown, nothing fails.
@@ -52,23 +53,37 @@ bool IsBlockEmpty(const std::vector<unsigned char>& block)
     return block.empty() || block[0] == 0xFF;
 }
 
-// A serial port failure after the link is open (the controller fell silent or
-// was unplugged) ends an operation exactly like a link error: its text is
-// shown and the operation returns its failure value.
-template <typename Result, typename Body>
-Result ReportingFailures(ControllerFeedback& feedback, Result failure, Body body)
+long long MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
-    try {
-        return body();
-    } catch (const MvcpException& e) {
-        feedback.ShowMessage(e.what());
-    } catch (const SerialPortException& e) {
-        feedback.ShowMessage(e.what());
-    }
-    return failure;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
+
+// A serial port failure after the link is open (the controller fell silent or
+// was unplugged) ends an operation exactly like a link error: it is shown and
+// the operation returns its failure value.
+template <typename Result, typename Body>
+Result ControllerProxy::Reporting(ControllerOperation operation, Result failure, Body body,
+                                  const std::function<void(ControllerFailure&)>& describe)
+{
+    ControllerFailure report;
+    report.operation = operation;
+    try {
+        return body();
+    } catch (const ControllerNotFoundException& e) {
+        report.original = e.what();
+        report.link = e.Failure();
+    } catch (const MvcpException& e) {
+        report.original = e.what();
+    } catch (const SerialPortException& e) {
+        report.original = e.what();
+    }
+    if (describe)
+        describe(report);
+    Feedback().ShowFailure(report);
+    return failure;
+}
 
 ControllerProxy& TheControllerProxy()
 {
@@ -98,36 +113,61 @@ ProgramSource& ControllerProxy::Source()
     return source ? *source : empty;
 }
 
+void ControllerProxy::ShowStatus(const std::string& text)
+{
+    Feedback().ShowStatus(text);
+}
+
 int ControllerProxy::WriteProgram(const ProgramLines& lines)
 {
     knownProgram.clear();
-    return ReportingFailures(Feedback(), -1, [&] {
-        MvcpLink link(kExpectedIdentification);
-        {
-            auto notice = Feedback().ShowBusy(kEraseNotice);
-            link.EraseProgram();
-        }
-        CommandDroppingReply(link, "R HABILITADO N");
-
-        bool enableWifi = false;
-        for (const std::string& line : lines) {
-            auto notice = Feedback().ShowBusy(line.substr(0, kNoticeLength));
-            if (StartsWith(line, 'C')) {
-                SendRawIrLine(link, line);
-            } else if (IsWirelessSwitchLine(line)) {
-                enableWifi = EnablesWireless(line);
-            } else {
-                CommandDroppingReply(link, line);
+    // What the controller holds if the write stops now.
+    ControllerContent reached = ControllerContent::Untouched;
+    std::size_t written = 0;
+    const int result = Reporting(
+        ControllerOperation::Write, -1,
+        [&] {
+            MvcpLink link(kExpectedIdentification);
+            {
+                auto notice = Feedback().ShowBusy(kEraseNotice);
+                reached = ControllerContent::Nothing;
+                link.EraseProgram();
             }
-        }
-        knownProgram = lines;
+            CommandDroppingReply(link, "R HABILITADO N");
 
-        if (enableWifi) {
-            auto notice = Feedback().ShowBusy(kWifiNotice);
-            CommandDroppingReply(link, "R HABILITADO Y");
-        }
-        return 0;
-    });
+            bool enableWifi = false;
+            for (const std::string& line : lines) {
+                auto notice = Feedback().ShowWriteProgress(written + 1, lines.size(), line);
+                if (StartsWith(line, 'C')) {
+                    SendRawIrLine(link, line);
+                } else if (IsWirelessSwitchLine(line)) {
+                    enableWifi = EnablesWireless(line);
+                } else {
+                    CommandDroppingReply(link, line);
+                }
+                ++written;
+                reached = ControllerContent::Incomplete;
+            }
+            knownProgram = lines;
+
+            if (enableWifi) {
+                reached = ControllerContent::WithoutWireless;
+                auto notice = Feedback().ShowBusy(kWifiNotice);
+                CommandDroppingReply(link, "R HABILITADO Y");
+            }
+            return 0;
+        },
+        [&](ControllerFailure& failure) {
+            failure.content = reached;
+            failure.linesWritten = written;
+            failure.linesTotal = lines.size();
+        });
+    // A write that fails before its erase leaves the controller as it was.
+    if (result == 0)
+        content = ControllerContent::Untouched;
+    else if (reached != ControllerContent::Untouched)
+        content = reached;
+    return result;
 }
 
 void ControllerProxy::SendRawIrLine(MvcpLink& link, const std::string& line)
@@ -146,23 +186,29 @@ void ControllerProxy::SendRawIrLine(MvcpLink& link, const std::string& line)
 
 int ControllerProxy::TestLine(const std::string& target)
 {
+    const auto start = std::chrono::steady_clock::now();
     const ProgramLines current = Source().CurrentProgram();
+    std::optional<std::size_t> written;
     if (current != knownProgram) {
         auto notice = Feedback().ShowBusy(kWriteNotice);
         if (WriteProgram(current) != 0)
             return -1;
+        written = current.size();
     }
     auto notice = Feedback().ShowBusy(kTestNotice);
-    return ReportingFailures(Feedback(), -1, [&] {
+    const int result = Reporting(ControllerOperation::Test, -1, [&] {
         MvcpLink link(kExpectedIdentification);
         CommandDroppingReply(link, "T " + target);
         return 0;
     });
+    if (result == 0)
+        ShowStatus(TestedStatusText(target, written, MillisecondsSince(start)));
+    return result;
 }
 
 int ControllerProxy::SendAndWait(const std::string& command)
 {
-    return ReportingFailures(Feedback(), -1, [&] {
+    return Reporting(ControllerOperation::Learn, -1, [&] {
         MvcpLink link(kExpectedIdentification);
         auto notice = Feedback().ShowBusy(kWaitNotice);
         CommandDroppingReply(link, command);
@@ -172,7 +218,7 @@ int ControllerProxy::SendAndWait(const std::string& command)
 
 std::string ControllerProxy::ReadRawIr(const std::string& number)
 {
-    return ReportingFailures(Feedback(), std::string(), [&] {
+    return Reporting(ControllerOperation::Learn, std::string(), [&] {
         MvcpLink link(kExpectedIdentification);
         std::vector<unsigned char> block;
         link.ReadBlock("U" + number, block);
@@ -215,7 +261,7 @@ int ControllerProxy::ReadProgram(ProgramLines& lines)
     // Stays up until the end, also while a failure is shown.
     auto notice = Feedback().ShowBusy(kReadNotice);
     knownProgram.clear();
-    return ReportingFailures(Feedback(), -1, [&] {
+    return Reporting(ControllerOperation::Read, -1, [&] {
         MvcpLink link(kExpectedIdentification);
         std::vector<std::string> collected;
         for (const char* command : {"B", "M", "N"})
@@ -239,7 +285,7 @@ int ControllerProxy::ReadProgram(ProgramLines& lines)
 
 int ControllerProxy::QueryLines(const std::string& command, ProgramLines& lines)
 {
-    return ReportingFailures(Feedback(), -1, [&] {
+    return Reporting(ControllerOperation::Learn, -1, [&] {
         MvcpLink link(kExpectedIdentification);
         ProgramLines reply;
         if (StartsWith(command, 'C'))
@@ -253,10 +299,19 @@ int ControllerProxy::QueryLines(const std::string& command, ProgramLines& lines)
 
 bool ControllerProxy::WriteToController(const ProgramLines& lines)
 {
-    return WriteProgram(lines) == 0;
+    const auto start = std::chrono::steady_clock::now();
+    if (WriteProgram(lines) != 0)
+        return false;
+    ShowStatus(WrittenStatusText(lines.size(), MillisecondsSince(start)));
+    return true;
 }
 
 bool ControllerProxy::ReadFromController(ProgramLines& lines)
 {
-    return ReadProgram(lines) == 0;
+    const auto start = std::chrono::steady_clock::now();
+    const std::size_t before = lines.size();
+    if (ReadProgram(lines) != 0)
+        return false;
+    ShowStatus(ReadStatusText(lines.size() - before, MillisecondsSince(start)));
+    return true;
 }

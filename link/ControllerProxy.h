@@ -2,6 +2,7 @@
 // The controller operations: write the whole program, read it back, test one
 // item, learn codes. Each operation opens its own link, shows its busy
 // notices, reports failures to the user and returns success or failure.
+#include <functional>
 #include <string>
 
 #include "link/ControllerFeedback.h"
@@ -21,6 +22,10 @@ public:
     bool ReadFromController(ProgramLines& lines);
 
     const ProgramLines& KnownProgram() const { return knownProgram; }
+    // What the last failed write left in the controller, until a write succeeds.
+    ControllerContent Content() const { return content; }
+    // Tells the outcome of controller work on the feedback's status line.
+    void ShowStatus(const std::string& text);
 
     // Whoever runs the operations installs these (not owned).
     void SetFeedback(ControllerFeedback* feedback);
@@ -31,11 +36,18 @@ private:
     ControllerFeedback& Feedback();
     ProgramSource& Source();
 
+    // Runs an operation's body; a link or port failure is shown and gives
+    // `failure`. `describe` adds what the operation knows to the report.
+    template <typename Result, typename Body>
+    Result Reporting(ControllerOperation operation, Result failure, Body body,
+                     const std::function<void(ControllerFailure&)>& describe = {});
+
     void SendRawIrLine(MvcpLink& link, const std::string& line);
     ProgramLines ListRawIrSlots(MvcpLink& link);
     void ReadAllRawIr(MvcpLink& link, ProgramLines& lines);
 
     ProgramLines knownProgram;
+    ControllerContent content = ControllerContent::Untouched;
     ControllerFeedback* feedback = nullptr;
     ProgramSource* source = nullptr;
 };

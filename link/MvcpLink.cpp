@@ -1,9 +1,11 @@
 #include "link/MvcpLink.h"
 
 #include <sstream>
+#include <utility>
 
 #include "link/CommPortList.h"
 #include "link/LinkSettings.h"
+#include "link/PortHolder.h"
 #include "link/SerialPort.h"
 
 namespace {
@@ -19,6 +21,12 @@ constexpr long long kMaxReadBlock = 64 * 1024;
 
 const char* const kHardwareNotFound = "hardware not found";
 
+// The port was searched and none carries the controller's name.
+class NoControllerPortException : public MvcpException {
+public:
+    NoControllerPortException() : MvcpException(kHardwareNotFound) {}
+};
+
 std::string FindControllerPort()
 {
     if (!PortOverride().empty())
@@ -32,18 +40,44 @@ std::string FindControllerPort()
         if (names[i].find(kControllerDeviceName) != std::string::npos)
             return ids[i];
     }
-    throw MvcpException(kHardwareNotFound);
+    throw NoControllerPortException();
 }
 
-std::unique_ptr<WireChannel> OpenChannel()
+// Opens the controller's port; a refusal is told in `failure` before it
+// passes on.
+std::unique_ptr<WireChannel> OpenChannel(LinkFailure& failure)
 {
-    if (ActiveChannelOpener()) {
-        std::unique_ptr<WireChannel> channel = ActiveChannelOpener()();
-        if (!channel)
-            throw MvcpException(kHardwareNotFound);
-        return channel;
+    failure.cause = LinkFailureCause::NoController;
+    try {
+        if (ActiveChannelOpener()) {
+            std::unique_ptr<WireChannel> channel = ActiveChannelOpener()();
+            if (!channel)
+                throw MvcpException(kHardwareNotFound);
+            return channel;
+        }
+        failure.port = FindControllerPort();
+        return std::make_unique<SerialPort>(failure.port, kBaudRate, kDataBits, kEvenParity);
+    } catch (const SerialPortCannotOpenException& refusal) {
+        switch (refusal.Why()) {
+        case SerialPortCannotOpenException::Reason::Missing:
+            failure.cause = LinkFailureCause::NoController;
+            break;
+        case SerialPortCannotOpenException::Reason::Busy:
+            failure.cause = LinkFailureCause::PortBusy;
+            failure.holder = PortHolderName(failure.port);
+            break;
+        case SerialPortCannotOpenException::Reason::NoPermission:
+            failure.cause = LinkFailureCause::NoPermission;
+            break;
+        case SerialPortCannotOpenException::Reason::Other:
+            failure.cause = LinkFailureCause::PortUnusable;
+            break;
+        }
+        throw;
+    } catch (const SerialPortException&) {
+        failure.cause = LinkFailureCause::PortUnusable;
+        throw;
     }
-    return std::make_unique<SerialPort>(FindControllerPort(), kBaudRate, kDataBits, kEvenParity);
 }
 
 bool IsAck(char byte)
@@ -53,22 +87,39 @@ bool IsAck(char byte)
 
 } // namespace
 
+ControllerNotFoundException::ControllerNotFoundException(LinkFailure failure)
+    : MvcpException(kHardwareNotFound), failure(std::move(failure))
+{
+}
+
 MvcpLink::MvcpLink(const std::string& expectedIdentification)
 {
+    LinkFailure failure;
     try {
-        port = OpenChannel();
+        port = OpenChannel(failure);
+        failure.cause = LinkFailureCause::NoAnswer;
         port->SetReadTimeout(ActiveLinkTimeouts().normalMs);
         Flush();
         if (!expectedIdentification.empty()) {
             std::vector<std::string> lines;
-            Command("*", lines);
+            try {
+                Command("*", lines);
+            } catch (const MvcpException&) {
+                // "?": something answered, and refused the identification.
+                failure.cause = LinkFailureCause::WrongIdentification;
+                failure.answer = "?";
+                throw;
+            }
             // A reply without any data line is as wrong as a different one.
-            if (lines.empty() || lines.front() != expectedIdentification)
+            if (lines.empty() || lines.front() != expectedIdentification) {
+                failure.cause = LinkFailureCause::WrongIdentification;
+                failure.answer = lines.empty() ? std::string() : lines.front();
                 throw MvcpException(kHardwareNotFound);
+            }
         }
     } catch (...) {
         port.reset();
-        throw MvcpException(kHardwareNotFound);
+        throw ControllerNotFoundException(std::move(failure));
     }
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "link/LinkFailure.h"
+
 class WireChannel;
 
 class MvcpException : public std::runtime_error {
@@ -15,10 +17,21 @@ public:
     explicit MvcpException(const std::string& text) : std::runtime_error(text) {}
 };
 
+// No link could be made: the text is "hardware not found", the failure says why.
+class ControllerNotFoundException : public MvcpException {
+public:
+    explicit ControllerNotFoundException(LinkFailure failure);
+    const LinkFailure& Failure() const { return failure; }
+
+private:
+    LinkFailure failure;
+};
+
 class MvcpLink {
 public:
-    // Raises MvcpException "hardware not found" on any failure, with the
-    // port closed first. An empty identification sends no command.
+    // Raises ControllerNotFoundException ("hardware not found") on any
+    // failure, with the port closed first. An empty identification sends no
+    // command.
     explicit MvcpLink(const std::string& expectedIdentification);
     ~MvcpLink();
     MvcpLink(const MvcpLink&) = delete;

@@ -61,6 +61,24 @@ bool ParityFor(std::uint8_t parity, tcflag_t& flags)
     }
 }
 
+SerialPortCannotOpenException::Reason OpenFailureReason(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENXIO:
+    case ENODEV:
+        return SerialPortCannotOpenException::Reason::Missing;
+    case EBUSY:
+    case EWOULDBLOCK:
+        return SerialPortCannotOpenException::Reason::Busy;
+    case EACCES:
+    case EPERM:
+        return SerialPortCannotOpenException::Reason::NoPermission;
+    default:
+        return SerialPortCannotOpenException::Reason::Other;
+    }
+}
+
 // Rounded up, so that a wait is never shorter than asked for.
 int RemainingMs(std::chrono::steady_clock::time_point deadline)
 {
@@ -102,14 +120,15 @@ void SerialPort::Open(const std::string& portIdentifier)
     // before CLOCAL is set; reads and writes wait with poll() instead.
     int handle = open(portIdentifier.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (handle < 0)
-        throw SerialPortCannotOpenException("can't open port");
+        throw SerialPortCannotOpenException("can't open port", OpenFailureReason(errno));
 
     // The port is ours alone. TIOCEXCL refuses later opens by ordinary users
     // but not by root, which is what CI and development machines run as; the
     // lock on the open file stops root too and goes away with the descriptor.
     if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         close(handle);
-        throw SerialPortCannotOpenException("can't open port");
+        throw SerialPortCannotOpenException("can't open port", OpenFailureReason(error));
     }
     ioctl(handle, TIOCEXCL);
     fd = handle;

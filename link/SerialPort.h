@@ -13,7 +13,14 @@ public:
 };
 class SerialPortCannotOpenException : public SerialPortException {
 public:
-    explicit SerialPortCannotOpenException(const std::string& text) : SerialPortException(text) {}
+    // Why the system refused the port, as far as it tells.
+    enum class Reason { Other, Missing, Busy, NoPermission };
+    explicit SerialPortCannotOpenException(const std::string& text, Reason reason = Reason::Other)
+        : SerialPortException(text), reason(reason) {}
+    Reason Why() const { return reason; }
+
+private:
+    Reason reason;
 };
 class SerialPortCannotSetException : public SerialPortException {
 public:

@@ -6,6 +6,7 @@ PACKAGES=(
   libwxgtk3.2-dev
   libgtest-dev googletest
   xvfb xauth x11-utils imagemagick
+  xdg-utils
   clang-14 libclang-rt-14-dev
 )
 missing=()

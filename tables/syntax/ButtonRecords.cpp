@@ -49,8 +49,10 @@ protected:
         };
     }
 
+    // A button saved without macros ("B4 0 ") comes back with the macros
+    // empty, as it was saved.
     std::optional<Row> ReadFields(const std::string&, const std::vector<std::string>& pieces) const override {
-        if (pieces.size() < 3) return std::nullopt;
+        if (pieces.size() < 2) return std::nullopt;
         return Row{TypeText(pieces[1]), JoinFrom(pieces, 2)};
     }
 

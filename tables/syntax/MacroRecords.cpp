@@ -24,9 +24,10 @@ public:
 protected:
     std::vector<ColumnDef> FieldColumns() const override { return {{ColumnKind::Text, "Comandos", {}, false}}; }
 
-    // The steps are the pieces after the number joined with single spaces.
+    // The steps are the pieces after the number joined with single spaces;
+    // a macro saved without steps ("M3 ") comes back without steps.
     std::optional<Row> ReadFields(const std::string&, const std::vector<std::string>& pieces) const override {
-        if (pieces.size() < 2) return std::nullopt;
+        if (pieces.empty()) return std::nullopt;
         return Row{JoinFrom(pieces, 1)};
     }
 

@@ -58,6 +58,14 @@ Row* RowNamed(Rows& rows, const std::string& name) {
     return nullptr;
 }
 
+// Whether the parameter's rule takes an empty value (a Y/N choice does not).
+bool TakesEmptyValue(const std::string& name) {
+    for (const Parameter& parameter : Parameters()) {
+        if (name == parameter.name) return !BrokenRule(parameter.rule, std::string(), YesNo());
+    }
+    return true;
+}
+
 class RemoteParamKind : public RecordKind {
 public:
     char Letter() const override { return 'R'; }
@@ -87,12 +95,17 @@ public:
             const std::vector<std::string> pieces = SplitAtSpaces(text);
             Row* const row = pieces.empty() ? nullptr : RowNamed(rows, pieces[0]);
             // A parameter saved with an empty value is "R" and its name alone,
-            // and reads back as that empty value.
+            // and reads back as that empty value, unless the parameter cannot
+            // hold it: then it keeps what it held.
             if (pieces.empty() || (pieces.size() < 2 && !row)) {
                 messages.push_back(BadLineMessage(line));
                 continue;
             }
-            if (row) (*row)[1] = pieces.size() < 2 ? std::string() : Trim(ValueOf(line, pieces));
+            if (!row) continue;
+            if (pieces.size() >= 2)
+                (*row)[1] = Trim(ValueOf(line, pieces));
+            else if (TakesEmptyValue(pieces[0]))
+                (*row)[1] = std::string();
         }
     }
 

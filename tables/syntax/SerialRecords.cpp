@@ -16,10 +16,12 @@ protected:
     std::vector<ColumnDef> FieldColumns() const override { return {{ColumnKind::Text, "Comando", {}, false}}; }
 
     // The command is cut from the line after "S", the number and one
-    // separator, never joined from pieces, so its spaces stay as written.
+    // separator, never joined from pieces, so its spaces stay as written. A
+    // command saved without text ("S2 ") comes back without text.
     std::optional<Row> ReadFields(const std::string& line, const std::vector<std::string>& pieces) const override {
-        if (pieces.size() < 2) return std::nullopt;
-        return Row{line.substr(pieces[0].size() + 2)};
+        if (pieces.empty()) return std::nullopt;
+        const std::size_t start = pieces[0].size() + 2;
+        return Row{start < line.size() ? line.substr(start) : std::string()};
     }
 
     std::string FieldsText(const Row& row) const override { return row[kSerialCommandColumn]; }

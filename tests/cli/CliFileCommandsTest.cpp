@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"ValidProgram", SavedText(EveryKindProgram()), "", 0},
         CheckCase{"EmptyFile", "", "", 0},
-        CheckCase{"BadLinesComeInRegistryOrder", "A12\nR\nB4 0\nM2\n",
-                  "Error de sintaxis:\nB4 0\nError de sintaxis: M2\nError de sintaxis: A12\n"
+        CheckCase{"BadLinesComeInRegistryOrder", "A12\nR\nB4\nM\n",
+                  "Error de sintaxis:\nB4\nError de sintaxis: M\nError de sintaxis: A12\n"
                   "Error de sintaxis: R\n",
                   1},
         CheckCase{"BadCellNamesTableRowAndColumn", "M2 N12\nM3 C3,X1\n",
@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Error de sintaxis:\nn\u00famero no v\u00e1lido\n"
                   "LISTA DE PAR\u00c1METROS REMOTOS, fila 6, columna Valor\n",
                   1},
-        CheckCase{"LoadMessagesThenTheFault", "B4 0\nM3 C3,X1\n",
-                  "Error de sintaxis:\nB4 0\nError de sintaxis:\ncomando no v\u00e1lido\n"
+        CheckCase{"LoadMessagesThenTheFault", "B4\nM3 C3,X1\n",
+                  "Error de sintaxis:\nB4\nError de sintaxis:\ncomando no v\u00e1lido\n"
                   "LISTA DE MACROS, fila 1, columna Comandos\n",
                   1}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
@@ -135,7 +135,7 @@ TEST_P(NormalizeOutcomeTest, WritesOutOnlyWhenValid)
 INSTANTIATE_TEST_SUITE_P(
     Programs, NormalizeOutcomeTest,
     ::testing::Values(NormalizeCase{"Valid", "B5 0 3\n", "", true},
-                      NormalizeCase{"BadLineSkipped", "B4 0\nB5 0 3\n", "Error de sintaxis:\nB4 0\n", true},
+                      NormalizeCase{"BadLineSkipped", "B4\nB5 0 3\n", "Error de sintaxis:\nB4\n", true},
                       NormalizeCase{"BadCell", "B5 0 3\nB6 9 1\n",
                                     "Error de sintaxis:\nvalor no permitido\nLISTA DE BOTONES, fila 2, columna Tipo\n",
                                     false}),

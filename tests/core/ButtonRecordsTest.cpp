@@ -24,7 +24,9 @@ TEST(ButtonRecords, LoadsLines) {
         {"type with a sign", {"B4 +1 3"}, {{"BOTON4", "4", "RETENIDO", "3"}}, {}},
         {"unknown type", {"B4 5 3"}, {{"BOTON4", "4", "", "3"}}, {}},
         {"negative type", {"B4 -1 3"}, {{"BOTON4", "4", "", "3"}}, {}},
-        {"no macro", {"B4 0"}, {}, {"Error de sintaxis:\nB4 0"}},
+        // A button saved without macros comes back without macros.
+        {"no macro", {"B4 1 ", "XBL4|Luz"}, {{"Luz", "4", "RETENIDO", ""}}, {}},
+        {"number alone", {"B4"}, {}, {"Error de sintaxis:\nB4"}},
         {"letter alone", {"B"}, {}, {"Error de sintaxis:\nB"}},
         {"bad line skipped, loading goes on",
          {"B1 0 1", "B2", "B3 1 3"},

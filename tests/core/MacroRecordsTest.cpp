@@ -18,8 +18,9 @@ TEST(MacroRecords, LoadsLines) {
         {"spaces before the number", {"M   2 N5"}, {{"MACRO2", "2", "N5"}}, {}},
         {"lower case kept", {"M7 c3 n1 d20", "XML7|Ba\xF1o  "}, {{"Ba\xF1o", "7", "c3 n1 d20"}}, {}},
         {"steps not checked", {"M7 X1,Y"}, {{"MACRO7", "7", "X1,Y"}}, {}},
-        {"empty steps", {"M2 "}, {}, {"Error de sintaxis: M2 "}},
-        {"number alone", {"M2"}, {}, {"Error de sintaxis: M2"}},
+        // A macro saved without steps comes back without steps.
+        {"empty steps", {"M2 ", "XML2|Cine"}, {{"Cine", "2", ""}}, {}},
+        {"number alone", {"M2"}, {{"MACRO2", "2", ""}}, {}},
         {"bad line skipped",
          {"M1 N1", "M", "M3 S3"},
          {{"MACRO1", "1", "N1"}, {"MACRO3", "3", "S3"}},

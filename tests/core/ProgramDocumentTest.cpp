@@ -104,8 +104,8 @@ TEST(ProgramDocument, ProgramFromTheControllerGetsDefaultLabels) {
 TEST(ProgramDocument, LoadMessagesComeInRegistryOrder) {
     ProgramDocument document;
     Messages messages;
-    document.LoadAll({"R", "A12", "V1 9600 8", "M2", "B4 0"}, messages);
-    const Messages expected{"Error de sintaxis:\nB4 0", "Error de sintaxis: M2", "Error de sintaxis: V1 9600 8",
+    document.LoadAll({"R", "A12", "V1 9600 8", "M", "B4"}, messages);
+    const Messages expected{"Error de sintaxis:\nB4", "Error de sintaxis: M", "Error de sintaxis: V1 9600 8",
                             "Error de sintaxis: A12", "Error de sintaxis: R"};
     EXPECT_EQ(messages, expected);
 }

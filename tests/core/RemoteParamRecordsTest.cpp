@@ -37,6 +37,9 @@ TEST(RemoteParamRecords, LoadsValuesIntoTheNamedRows) {
         {"later line wins", {"R PIN 1", "R PIN 2"}, PIN, "2", {}},
         {"empty value saved line", {"R PIN"}, PIN, "", {}},
         {"empty SSID saved line", {"R SSID"}, SSID, "", {}},
+        // An empty value the row cannot hold keeps what the row held.
+        {"empty HABILITADO saved line", {"R HABILITADO Y", "R HABILITADO"}, HABILITADO, "Y", {}},
+        {"empty DHCP saved line", {"R DHCP"}, DHCP, "N", {}},
         {"white space only value", {"R MASK \t\t 10"}, MASK, "", {}},
         {"unknown name without value", {"R FOO"}, PIN, "0", {"Error de sintaxis: R FOO"}},
         {"letter alone", {"R"}, PIN, "0", {"Error de sintaxis: R"}},

@@ -113,13 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                     [] {
                         return "S1 " + kLong + "\rXSL1|" + std::string(kMegabyte, 'L') + "\rC2 " +
                                Repeat("A5", kMegabyte / 2) + "\rB3 0 " + Repeat("7 ", kMegabyte / 2) + "\r" +
-                               "M" + kLong + "\r";
+                               "M" + kLong + " N" + kLong + "\r" + "A" + kLong + "\r";
                     },
-                    [] { return Messages{"Error de sintaxis: M" + kLong}; },
+                    [] { return Messages{"Error de sintaxis: A" + kLong}; },
                     [](const Opened& o) {
                         EXPECT_EQ(o.document.Table(Serial).at(0), (Row{std::string(kMegabyte, 'L'), "1", kLong}));
                         EXPECT_EQ(o.document.Table(Raw).at(0).at(3), Repeat("A5", kMegabyte / 2));
                         EXPECT_EQ(o.document.Table(Buttons).at(0).at(3).size(), kMegabyte - 1);
+                        EXPECT_EQ(o.document.Table(Macros).at(0).at(2), "N" + kLong);
                     }},
         // Records with their labels, records that replace each other, lines
         // of no kind, and one malformed record among them.

@@ -14,6 +14,11 @@ namespace {
 
 using ControllerCommandsTest = EditorTest;
 
+std::string WriteQuestion(const std::string& name, size_t lines) {
+    return "Se borrar\xE1 el programa del controlador y se grabar\xE1 " + name + " (" + std::to_string(lines) +
+           " l\xEDneas). \xBFGrabar?";
+}
+
 const std::string kDiscardQuestion = "El programa fue modificado y no guardado. \xBF" "Desea continuar?";
 
 ProgramLines WithoutLabels(ProgramLines lines) {
@@ -30,7 +35,9 @@ TEST_F(ControllerCommandsTest, AProgramWithEveryKindGoesInAndComesBack) {
     frame->SetCurrentFileName(PathOf("casa.zolp"));
     SimController& controller = StartSim();
 
-    Command(kWriteToControllerCommand);
+    wxTEST_DIALOG(Command(kWriteToControllerCommand),
+                  ExpectMessageBox("Grabar en el controlador", WriteQuestion("casa.zolp", WithoutLabels(example).size()),
+                                   wxYES));
     EXPECT_EQ(TheControllerProxy().KnownProgram(), WithoutLabels(example));
     EXPECT_EQ(controller.Stored('N').size(), 3u);
     EXPECT_EQ(controller.RawCodes().count("1"), 1u);
@@ -58,13 +65,15 @@ TEST_F(ControllerCommandsTest, ASyntaxErrorNeverOpensThePort) {
     EXPECT_TRUE(controller.BytesIn().empty());
 }
 
-TEST_F(ControllerCommandsTest, FailuresShowTheCauseThenTheirOwnMessageAndChangeNothing) {
+TEST_F(ControllerCommandsTest, FailuresShowOneMessageWithTheCauseAndChangeNothing) {
     const struct {
         int command;
         const char* message;
     } cases[] = {
-        {kWriteToControllerCommand, "Error escribiendo el dispositivo"},
-        {kReadFromControllerCommand, "Error leyendo el dispositivo"},
+        {kWriteToControllerCommand, "Error escribiendo el dispositivo: no hay ning\xFAn controlador conectado. "
+                                    "Con\xE9" "ctelo por USB y vuelva a intentarlo.\nhardware not found"},
+        {kReadFromControllerCommand, "Error leyendo el dispositivo: no hay ning\xFAn controlador conectado. "
+                                     "Con\xE9" "ctelo por USB y vuelva a intentarlo.\nhardware not found"},
     };
     LoadAllFromProgram({"B1 0 1", "XBL1|Luz"});
     SetAllModified(false);
@@ -73,8 +82,9 @@ TEST_F(ControllerCommandsTest, FailuresShowTheCauseThenTheirOwnMessageAndChangeN
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         MessageRecorder messages;
+        QuestionAnswerer yes(wxYES);
         Command(c.command);   // no controller attached
-        EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"hardware not found", c.message}));
+        EXPECT_EQ(messages.Texts(), (std::vector<std::string>{c.message}));
         EXPECT_EQ(CollectProgramLines(false), program);
         EXPECT_FALSE(AnyModified());
         EXPECT_EQ(frame->GetCurrentFileName(), PathOf("casa.zolp"));

@@ -24,6 +24,10 @@
 #include "tables/Listas.h"
 #include "tests/support/GuiTestSupport.h"
 
+// What a controller operation shows when no controller is attached (Windows-1252).
+inline const std::string kNoControllerMessage =
+    "No hay ning\xFAn controlador conectado. Con\xE9" "ctelo por USB y vuelva a intentarlo.\nhardware not found";
+
 class EditorTest : public testing::Test {
 protected:
     void SetUp() override {

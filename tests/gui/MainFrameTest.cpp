@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(MainFrameTest, BuildsTheWindow) {
-    EXPECT_EQ(frame->GetTitle(), "Zentrola");
+    EXPECT_EQ(frame->GetTitle(), ToWx("Sin t\xEDtulo - Zentrola"));
     EXPECT_EQ(frame->GetPosition(), wxPoint(64, 0));
     EXPECT_EQ(frame->GetCurrentFileName(), "");
     EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 2);
@@ -175,7 +175,8 @@ TEST_F(MainFrameTest, VerticalToolbarWithFiveTools) {
 
 TEST_F(MainFrameTest, AboutShowsTheVersionOfThisBuild) {
     const std::string message = AboutMessage();
-    EXPECT_EQ(message.rfind("Zentrola\nVersion: " + VersionFromBuildDate(__DATE__) + "\nhttp", 0), 0u) << message;
+    // No placeholder web address: the version is the last line.
+    EXPECT_EQ(message, "Zentrola\nVersion: " + VersionFromBuildDate(__DATE__));
     wxCommandEvent about(wxEVT_MENU, wxID_ABOUT);
     wxTEST_DIALOG(frame->ProcessWindowEvent(about), ExpectMessageBox("Acerca de Zentrola", message, wxOK));
 }

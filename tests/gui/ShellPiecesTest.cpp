@@ -72,6 +72,29 @@ TEST_F(HelpDocumentTest, BesideTheExecutableFirstThenTheDataFolder) {
     EXPECT_EQ(FindHelpDocument(executable), root + "/bin/Zentrola.pdf");
 }
 
+// Help never fails in silence: a missing guide or a viewer that cannot start
+// is told with the place of the guide.
+TEST_F(HelpDocumentTest, AFailedLaunchTellsWhereTheGuideIs) {
+    std::vector<wxString> launched;
+    const auto viewer = [&](bool starts) {
+        return [&launched, starts](const wxString& document) {
+            launched.push_back(document);
+            return starts;
+        };
+    };
+    wxTEST_DIALOG(OpenHelpDocument(executable, viewer(true)),
+                  ExpectMessage("No se encuentra la gu\xED" "a Zentrola.pdf junto al programa:\n" +
+                                std::string(root.utf8_str()) + "/bin"));
+    EXPECT_TRUE(launched.empty());
+
+    Touch(root + "/bin/Zentrola.pdf");
+    OpenHelpDocument(executable, viewer(true));   // any message would fail the test
+    wxTEST_DIALOG(OpenHelpDocument(executable, viewer(false)),
+                  ExpectMessage("No se pudo abrir la gu\xED" "a con el visor del sistema.\n\xC1" "brala con un visor de PDF:\n" +
+                                std::string(root.utf8_str()) + "/bin/Zentrola.pdf"));
+    EXPECT_EQ(launched, (std::vector<wxString>{root + "/bin/Zentrola.pdf", root + "/bin/Zentrola.pdf"}));
+}
+
 // The static text showing this text, if any.
 wxStaticText* TextShowing(const wxString& text) {
     for (wxWindow* top : wxTopLevelWindows) {

@@ -285,7 +285,7 @@ TEST_F(TableEditorsTest, AliasLearnFailureFillsOnlyAnEmptyCode) {
     aliases.GetGrid()->SetCellValue(0, 2, "");
     SetAllModified(false);
     for (int row : {0, 1}) {
-        wxTEST_DIALOG(ClickCell(*aliases.GetGrid(), row, 3), ExpectMessage("hardware not found"));
+        wxTEST_DIALOG(ClickCell(*aliases.GetGrid(), row, 3), ExpectMessage(kNoControllerMessage));
     }
     EXPECT_EQ(RowTexts(aliases, 0)[2], "FFFFFFFF");
     EXPECT_EQ(RowTexts(aliases, 1)[2], "11111111");
@@ -309,7 +309,7 @@ TEST_F(TableEditorsTest, NecLearnFailureLeavesTheRow) {
     auto& nec = Get<ListaComandosIRNEC>();
     LoadAllFromProgram({"N12 00000000 N 2"});
     SetAllModified(false);
-    wxTEST_DIALOG(ClickCell(*nec.GetGrid(), 0, 5), ExpectMessage("hardware not found"));
+    wxTEST_DIALOG(ClickCell(*nec.GetGrid(), 0, 5), ExpectMessage(kNoControllerMessage));
     EXPECT_EQ(RowTexts(nec, 0), (std::vector<std::string>{"IRNEC12", "12", "00000000", "N", "2", "", ""}));
     EXPECT_TRUE(nec.IsModified());
 }
@@ -364,7 +364,7 @@ TEST_F(TableEditorsTest, RawIrLearnWithoutACodeKeepsTheRowsCode) {
     EXPECT_EQ(raw.RawCodes()[0], "ABCD");
     // No controller at all.
     sim.reset();
-    wxTEST_DIALOG(ClickCell(*raw.GetGrid(), 0, 2), ExpectMessage("hardware not found"));
+    wxTEST_DIALOG(ClickCell(*raw.GetGrid(), 0, 2), ExpectMessage(kNoControllerMessage));
     EXPECT_EQ(raw.RawCodes()[0], "ABCD");
 }
 

@@ -66,6 +66,13 @@ int MessageRecorder::Enter(wxDialog* dialog) {
     return wxID_OK;
 }
 
+int QuestionAnswerer::Enter(wxDialog* dialog) {
+    auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+    if (!box) return wxID_NONE;
+    questions.push_back(FromWx(box->GetMessage()));
+    return answer == wxYES ? wxID_YES : answer == wxNO ? wxID_NO : answer;
+}
+
 namespace {
 
 void SendMouse(wxWindow* window, wxEventType type, const wxPoint& at) {

@@ -80,6 +80,23 @@ private:
     std::vector<std::string> texts;
 };
 
+// Answers every wxMessageBox question while it lives with the answer
+// (wxYES, wxNO...), keeping their messages in order; other dialogs pass on.
+class QuestionAnswerer : public wxModalDialogHook {
+public:
+    explicit QuestionAnswerer(int answer) : answer(answer) { Register(); }
+    ~QuestionAnswerer() override { Unregister(); }
+    const std::vector<std::string>& Questions() const { return questions; }
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override {}
+
+private:
+    int answer;
+    std::vector<std::string> questions;
+};
+
 // A left click on a cell, delivered to the grid's cell window as the mouse
 // would deliver it.
 void ClickCell(wxGrid& grid, int row, int col);

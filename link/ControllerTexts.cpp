@@ -1,0 +1,154 @@
+#include "link/ControllerTexts.h"
+
+#include <cctype>
+
+#include "link/LinkSettings.h"
+
+namespace {
+
+// Program lines and answers quoted in a message are cut to this length.
+const std::size_t kQuoteLength = 40;
+
+std::string Quoted(const std::string& text)
+{
+    const std::string shown = text.size() > kQuoteLength ? text.substr(0, kQuoteLength) + "..." : text;
+    return "\xAB" + shown + "\xBB";
+}
+
+std::string PortName(const std::string& port)
+{
+    return port.empty() ? std::string("del controlador") : port;
+}
+
+std::string LinkCause(const LinkFailure& link, const std::string& expected)
+{
+    switch (link.cause) {
+    case LinkFailureCause::NoController:
+        return "no hay ning\xFAn controlador conectado. Con\xE9" "ctelo por USB y vuelva a intentarlo.";
+    case LinkFailureCause::PortBusy:
+        return "el puerto " + PortName(link.port) + " est\xE1 ocupado por otro programa" +
+               (link.holder.empty() ? std::string() : " (" + link.holder + ")") +
+               ". Ci\xE9rrelo y vuelva a intentarlo.";
+    case LinkFailureCause::NoPermission:
+        return "no tiene permiso para usar el puerto " + PortName(link.port) +
+               ". \xDAnase al grupo dialout y vuelva a iniciar la sesi\xF3n.";
+    case LinkFailureCause::WrongIdentification:
+        return "el dispositivo del puerto " + PortName(link.port) + " no es el controlador esperado: respondi\xF3 " +
+               (link.answer.empty() ? std::string("sin identificarse") : Quoted(link.answer)) + " en lugar de " +
+               Quoted(expected) + ".";
+    case LinkFailureCause::NoAnswer:
+        return "el dispositivo del puerto " + PortName(link.port) + " no responde.";
+    case LinkFailureCause::PortUnusable:
+        return "no se puede usar el puerto " + PortName(link.port) + ".";
+    }
+    return {};
+}
+
+// The cause of a failure after the link was made, from the exception's text.
+std::string ExchangeCause(const std::string& original)
+{
+    const std::string refused = "error: ";
+    if (original.compare(0, refused.size(), refused) == 0)
+        return "el controlador rechaz\xF3 la orden " + Quoted(original.substr(refused.size())) + ".";
+    if (original == "timeout")
+        return "el controlador dej\xF3 de responder.";
+    if (original == "read port error")
+        return "se perdi\xF3 la conexi\xF3n con el controlador (\xBFse desconect\xF3 el cable?).";
+    return "fall\xF3 la comunicaci\xF3n con el controlador.";
+}
+
+std::string Capitalised(std::string text)
+{
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+std::string Heading(ControllerOperation operation)
+{
+    switch (operation) {
+    case ControllerOperation::Write:
+        return "Error escribiendo el dispositivo: ";
+    case ControllerOperation::Read:
+        return "Error leyendo el dispositivo: ";
+    case ControllerOperation::Test:
+    case ControllerOperation::Learn:
+        break;
+    }
+    return {};
+}
+
+std::string ContentText(const ControllerFailure& failure)
+{
+    if (failure.content == ControllerContent::Incomplete)
+        return "El controlador qued\xF3 con un programa incompleto (" + std::to_string(failure.linesWritten) +
+               " de " + LineCountText(failure.linesTotal) + "): vuelva a grabar.";
+    return ControllerContentWarning(failure.content);
+}
+
+}  // namespace
+
+std::string ControllerFailureMessage(const ControllerFailure& failure)
+{
+    const std::string cause =
+        failure.link ? LinkCause(*failure.link, kExpectedIdentification) : ExchangeCause(failure.original);
+    const std::string heading = Heading(failure.operation);
+    std::string message = heading.empty() ? Capitalised(cause) : heading + cause;
+    message += "\n" + failure.original;
+    const std::string content = ContentText(failure);
+    if (!content.empty())
+        message += "\n" + content;
+    return message;
+}
+
+std::string ControllerContentWarning(ControllerContent content)
+{
+    switch (content) {
+    case ControllerContent::Untouched:
+        return {};
+    case ControllerContent::Nothing:
+        return "El controlador qued\xF3 sin programa: vuelva a grabar.";
+    case ControllerContent::Incomplete:
+        return "El controlador qued\xF3 con un programa incompleto: vuelva a grabar.";
+    case ControllerContent::WithoutWireless:
+        return "El controlador qued\xF3 sin habilitar WIFI: vuelva a grabar.";
+    }
+    return {};
+}
+
+std::string WriteProgressText(std::size_t position, std::size_t total)
+{
+    return "Grabando l\xEDnea " + std::to_string(position) + " de " + std::to_string(total);
+}
+
+std::string DurationText(long long milliseconds)
+{
+    const long long seconds = (milliseconds + 500) / 1000;
+    if (seconds < 60)
+        return std::to_string(seconds) + " s";
+    return std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
+}
+
+std::string LineCountText(std::size_t lines)
+{
+    return std::to_string(lines) + (lines == 1 ? " l\xEDnea" : " l\xEDneas");
+}
+
+std::string WrittenStatusText(std::size_t lines, long long milliseconds)
+{
+    return "Programa grabado: " + LineCountText(lines) + " en " + DurationText(milliseconds);
+}
+
+std::string ReadStatusText(std::size_t lines, long long milliseconds)
+{
+    return "Programa le\xED" "do: " + LineCountText(lines) + " en " + DurationText(milliseconds);
+}
+
+std::string TestedStatusText(const std::string& target, std::optional<std::size_t> writtenLines,
+                             long long milliseconds)
+{
+    const std::string tested = "probado " + target + " en " + DurationText(milliseconds);
+    if (!writtenLines)
+        return Capitalised(tested);
+    return "Programa grabado (" + LineCountText(*writtenLines) + ") y " + tested;
+}

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "review/WhereUsed.h"
+#include "tests/review/ReviewFixture.h"
+
+namespace {
+
+struct WhereCase {
+    const char* name;
+    int table;
+    int row;
+    const char* text;
+};
+
+class WhereUsedTest : public ::testing::TestWithParam<WhereCase> {};
+
+TEST_P(WhereUsedTest, NamesMacrosThenButtons) {
+    const WhereCase& c = GetParam();
+    ProgramDocument document = CleanProgram();
+    document.Table(kMacros).push_back({"Todo", "4", "N12 n12 S3", ""});
+    document.Table(kButtons).push_back({"Todo", "3", "PULSADO", "4 2"});
+    EXPECT_EQ(WhereUsedText(ViewOf(document), c.table, c.row), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WhereUsedTest,
+    ::testing::Values(
+        WhereCase{"NecCommandThroughTwoMacros", kNec, 0,
+                  "Usado por: MACRO Encender (M2), MACRO Todo (M4), BOTON Luz (B1), BOTON Cine (B2), BOTON Todo (B3)"},
+        WhereCase{"RawCommand", kRaw, 0, "Usado por: MACRO Radio (M3), BOTON Cine (B2)"},
+        WhereCase{"Macro", kMacros, 2, "Usado por: BOTON Todo (B3)"},
+        WhereCase{"AliasesAreNotTracked", kAliases, 0, ""},
+        WhereCase{"ButtonsAreUsedByNothing", kButtons, 0, ""},
+        WhereCase{"RowOutsideTheTable", kNec, 9, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WhereUsed, CommandNothingUses) {
+    ProgramDocument document = CleanProgram();
+    document.Table(kSerial).push_back({"Suelto", "8", "X", ""});
+    EXPECT_EQ(WhereUsedText(ViewOf(document), kSerial, 1), "Sin uso: ninguna macro usa este comando");
+    EXPECT_TRUE(UsersOfRow(ViewOf(document), ProgramReferences(ViewOf(document)), kSerial, 1).empty());
+}
+
+}  // namespace
