@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. Idempotent; run as root.
+# wx3.2-i18n carries the toolkit's Spanish catalogue (wxstd-3.2.mo), which
+# makes its dialogs Spanish whatever the system's language.
 set -euo pipefail
 PACKAGES=(
   cmake g++ make ninja-build pkg-config dpkg-dev
   libwxgtk3.2-dev
+  wx3.2-i18n
   libgtest-dev googletest
   xvfb xauth x11-utils imagemagick
   xdg-utils

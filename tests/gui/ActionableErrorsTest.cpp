@@ -67,12 +67,12 @@ TEST_F(ActionableErrorsTest, ABadCellInTheLastTableIsNamedAndShown) {
 
 TEST_F(ActionableErrorsTest, EveryBadLineOfAFileInOneDialogWithItsLineNumber) {
     const std::string path = (folder / "malo.zolp").string();
-    std::ofstream(path, std::ios::binary) << "B1 0 1\r\n\r\nN7 zz\r\nA1 20DF10EF\r\nB4\r\nM2\r\n";
+    std::ofstream(path, std::ios::binary) << "B1 0 1\r\n\r\nN7 zz\r\nA1 20DF10EF\r\nB4\r\nV1 9600 8\r\n";
     frame->SetCurrentFileName(wxString::FromUTF8(path));
     wxString listed;
     wxTEST_DIALOG(ASSERT_TRUE(OpenProgramFile(*frame)), ExpectBadLines(listed));
     // In file order whatever table found them; the empty line 2 counts.
-    EXPECT_EQ(FromWx(listed), "l\xEDnea 3: N7 zz\nl\xEDnea 5: B4\nl\xEDnea 6: M2\n");
+    EXPECT_EQ(FromWx(listed), "l\xEDnea 3: N7 zz\nl\xEDnea 5: B4\nl\xEDnea 6: V1 9600 8\n");
     EXPECT_EQ(Get<ListaAliasIR>().GetGrid()->GetNumberRows(), 1);
 }
 
