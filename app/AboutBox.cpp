@@ -7,7 +7,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 
 namespace {
 const std::string kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";

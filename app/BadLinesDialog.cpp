@@ -7,7 +7,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 
 hBadLinesDialog::hBadLinesDialog(wxWindow* parent, const std::vector<std::string>& report)
     : wxDialog(parent, wxID_ANY, wxASCII_STR("Zentrola"), wxDefaultPosition, wxDefaultSize,

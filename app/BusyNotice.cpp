@@ -5,7 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 
 hwxBusyInfo::hwxBusyInfo(const std::string& text)
     : info(std::make_unique<wxBusyInfo>(ToWx(text), MainWindow())) {

@@ -4,7 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/Listas.h"
 
 bool ConfirmDiscardChanges() {

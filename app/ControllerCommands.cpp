@@ -10,7 +10,7 @@
 #include "link/ControllerProxy.h"
 #include "program/CarriedLabels.h"
 #include "program/SintaxErrorException.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/Listas.h"
 #include "tables/UndoHistory.h"
 

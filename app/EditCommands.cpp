@@ -3,7 +3,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/UndoHistory.h"
 
 wxMenu* BuildEditMenu() {

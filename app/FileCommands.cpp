@@ -13,7 +13,7 @@
 #include "app/MyFrame.h"
 #include "program/ProgramFile.h"
 #include "program/SintaxErrorException.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/Listas.h"
 #include "tables/UndoHistory.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 
 wxString FindHelpDocument(const wxString& executablePath) {
     const wxString name = wxASCII_STR("Zentrola.pdf");

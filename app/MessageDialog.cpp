@@ -9,7 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 
 const wxSize kMessageBoxSize(200, 120);
 

@@ -17,7 +17,7 @@
 #include "app/WindowTitle.h"
 #include "link/ControllerProxy.h"
 #include "link/ControllerTexts.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "resources/Resources.h"
 #include "tables/Lista.h"
 #include "tables/Listas.h"

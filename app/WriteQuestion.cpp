@@ -5,7 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
 #include "link/ControllerTexts.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 
 std::string WriteQuestionText(const std::string& programName, std::size_t lines,
                               const std::vector<std::string>& extraLines) {

@@ -5,7 +5,7 @@
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
 #include "link/ControllerProxy.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/Listas.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
-#include "program/WxText.h"
-#include "tables/syntax/NecRecords.h"
-#include "tables/syntax/RawIrRecords.h"
+#include "program/wx/WxText.h"
+#include "records/NecRecords.h"
+#include "records/RawIrRecords.h"
 
 int RefuseDialogs::Enter(wxDialog* dialog)
 {

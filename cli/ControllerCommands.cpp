@@ -7,7 +7,7 @@
 #include "cli/WriteVerification.h"
 #include "link/ControllerProxy.h"
 #include "program/Cp1252.h"
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 namespace {
 

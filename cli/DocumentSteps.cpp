@@ -4,7 +4,7 @@
 #include "program/CellRules.h"
 #include "program/ProgramFile.h"
 #include "program/TextSplit.h"
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 namespace {
 

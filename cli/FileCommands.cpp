@@ -3,7 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/DocumentSteps.h"
 #include "cli/Terminal.h"
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "cli/DocumentSteps.h"
 #include "cli/Terminal.h"
 #include "review/ProgramReview.h"
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 // Lines the file holds that cannot be read are reported on stderr as Open
 // reports them and count as errors: the controller would never get them.

@@ -19,7 +19,7 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "program/ProgramFile.h"
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "fuzz/ScriptedChannel.h"
 #include "link/ControllerProxy.h"
 #include "link/LinkSettings.h"
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 namespace {
 

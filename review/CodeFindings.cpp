@@ -1,8 +1,8 @@
 #include "irformats/NecFrame.h"
 #include "link/RawIrCode.h"
 #include "review/ReviewChecks.h"
-#include "tables/syntax/NecRecords.h"
-#include "tables/syntax/RawIrRecords.h"
+#include "records/NecRecords.h"
+#include "records/RawIrRecords.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "review/ProgramView.h"
 
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 ProgramView ViewOf(const ProgramDocument& document)
 {

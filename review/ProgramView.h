@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 class ProgramDocument;
 

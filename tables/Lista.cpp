@@ -10,7 +10,7 @@
 
 #include "app/MessageDialog.h"
 #include "program/ProgramFile.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/ListaGridTable.h"
 #include "tables/TestButtonRenderer.h"
 #include "tables/UndoHistory.h"

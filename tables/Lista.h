@@ -15,7 +15,7 @@
 
 #include "program/ProgramLines.h"
 #include "tables/GridFitter.h"
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 class ListaGridTable;
 

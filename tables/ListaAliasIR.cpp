@@ -1,9 +1,9 @@
 #include "tables/ListaAliasIR.h"
 
 #include "link/ControllerProxy.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/RecordRowActions.h"
-#include "tables/syntax/AliasRecords.h"
+#include "records/AliasRecords.h"
 
 ListaAliasIR::ListaAliasIR(wxWindow* parent) : RecordLista(parent, AliasRecords()) {}
 

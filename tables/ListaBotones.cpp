@@ -1,7 +1,7 @@
 #include "tables/ListaBotones.h"
 
 #include "tables/RecordRowActions.h"
-#include "tables/syntax/ButtonRecords.h"
+#include "records/ButtonRecords.h"
 
 ListaBotones::ListaBotones(wxWindow* parent) : RecordLista(parent, ButtonRecords()) {}
 

@@ -4,7 +4,7 @@
 
 #include "link/ControllerProxy.h"
 #include "tables/RecordRowActions.h"
-#include "tables/syntax/RawIrRecords.h"
+#include "records/RawIrRecords.h"
 
 ListaComandosIRCrudos::ListaComandosIRCrudos(wxWindow* parent) : RecordLista(parent, RawIrRecords()) {}
 

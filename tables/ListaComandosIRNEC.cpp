@@ -1,9 +1,9 @@
 #include "tables/ListaComandosIRNEC.h"
 
 #include "link/ControllerProxy.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/RecordRowActions.h"
-#include "tables/syntax/NecRecords.h"
+#include "records/NecRecords.h"
 
 ListaComandosIRNEC::ListaComandosIRNEC(wxWindow* parent) : RecordLista(parent, NecRecords()) {}
 

@@ -1,7 +1,7 @@
 #include "tables/ListaComandosSerial.h"
 
 #include "tables/RecordRowActions.h"
-#include "tables/syntax/SerialRecords.h"
+#include "records/SerialRecords.h"
 
 ListaComandosSerial::ListaComandosSerial(wxWindow* parent) : RecordLista(parent, SerialRecords()) {}
 

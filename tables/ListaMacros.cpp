@@ -1,7 +1,7 @@
 #include "tables/ListaMacros.h"
 
 #include "tables/RecordRowActions.h"
-#include "tables/syntax/MacroRecords.h"
+#include "records/MacroRecords.h"
 
 ListaMacros::ListaMacros(wxWindow* parent) : RecordLista(parent, MacroRecords()) {}
 

@@ -1,5 +1,5 @@
 #include "tables/ListaParametrosRemotos.h"
 
-#include "tables/syntax/RemoteParamRecords.h"
+#include "records/RemoteParamRecords.h"
 
 ListaParametrosRemotos::ListaParametrosRemotos(wxWindow* parent) : RecordLista(parent, RemoteParamRecords()) {}

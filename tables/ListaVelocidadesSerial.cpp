@@ -1,5 +1,5 @@
 #include "tables/ListaVelocidadesSerial.h"
 
-#include "tables/syntax/SpeedRecords.h"
+#include "records/SpeedRecords.h"
 
 ListaVelocidadesSerial::ListaVelocidadesSerial(wxWindow* parent) : RecordLista(parent, SpeedRecords()) {}

@@ -14,7 +14,7 @@
 #include "tables/ListaVelocidadesSerial.h"
 #include "tables/LoadMessages.h"
 #include "tables/UndoHistory.h"
-#include "tables/syntax/BadLineReport.h"
+#include "records/BadLineReport.h"
 
 std::vector<Lista*> Listas;
 

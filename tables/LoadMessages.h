@@ -1,7 +1,7 @@
 #pragma once
 // While a LoadMessages lives, the messages the tables give while loading or
 // merging are kept instead of shown, so a whole load is told in one report.
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 class LoadMessages {
 public:

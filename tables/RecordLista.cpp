@@ -5,11 +5,11 @@
 #include <map>
 
 #include "app/MessageDialog.h"
-#include "program/CellChecker.h"
+#include "program/wx/CellChecker.h"
 #include "program/CellRules.h"
 #include "program/SintaxErrorException.h"
 #include "program/ProgramFile.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/CellInView.h"
 #include "tables/ListaGridTable.h"
 #include "tables/LoadMessages.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tables/Lista.h"
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 class RecordLista : public Lista {
 public:

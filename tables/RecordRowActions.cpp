@@ -2,9 +2,9 @@
 
 #include "app/MessageDialog.h"
 #include "link/ControllerProxy.h"
-#include "program/CellChecker.h"
+#include "program/wx/CellChecker.h"
 #include "program/SintaxErrorException.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/RecordLista.h"
 
 void TestRecordRow(RecordLista& table, int row) {

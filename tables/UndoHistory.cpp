@@ -8,7 +8,7 @@
 #include "tables/CellInView.h"
 #include "tables/Listas.h"
 #include "tables/RecordLista.h"
-#include "tables/syntax/EditHistory.h"
+#include "records/EditHistory.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tables/syntax/AliasRecords.h"
+#include "records/AliasRecords.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tables/syntax/ButtonRecords.h"
+#include "records/ButtonRecords.h"
 
 namespace {
 

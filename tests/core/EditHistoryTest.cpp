@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tables/syntax/EditHistory.h"
+#include "records/EditHistory.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "tables/syntax/AliasRecords.h"
-#include "tables/syntax/NecRecords.h"
+#include "records/AliasRecords.h"
+#include "records/NecRecords.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tables/syntax/MacroRecords.h"
+#include "records/MacroRecords.h"
 
 namespace {
 

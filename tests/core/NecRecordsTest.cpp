@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tables/syntax/NecRecords.h"
+#include "records/NecRecords.h"
 
 namespace {
 

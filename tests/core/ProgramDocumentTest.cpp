@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "program/ProgramFile.h"
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 namespace {
 

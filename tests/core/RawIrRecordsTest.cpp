@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tables/syntax/RawIrRecords.h"
+#include "records/RawIrRecords.h"
 
 namespace {
 

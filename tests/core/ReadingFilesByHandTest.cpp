@@ -4,7 +4,7 @@
 
 #include "program/ProgramFile.h"
 #include "program/Utf8Program.h"
-#include "tables/syntax/BadLineReport.h"
+#include "records/BadLineReport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tables/syntax/RecordKind.h"
+#include "records/RecordKind.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tables/syntax/RemoteParamRecords.h"
+#include "records/RemoteParamRecords.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tables/syntax/SerialRecords.h"
+#include "records/SerialRecords.h"
 
 namespace {
 

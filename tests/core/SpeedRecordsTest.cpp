@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tables/syntax/SpeedRecords.h"
+#include "records/SpeedRecords.h"
 
 namespace {
 

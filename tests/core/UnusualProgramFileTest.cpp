@@ -9,7 +9,7 @@
 #include <string>
 
 #include "program/ProgramFile.h"
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 
 #include "app/BadLinesDialog.h"
 #include "app/FileCommands.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/ListaAliasIR.h"
 #include "tables/ListaParametrosRemotos.h"
 #include "tests/gui/EditorFixture.h"

@@ -11,7 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/Listas.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/SampleTables.h"

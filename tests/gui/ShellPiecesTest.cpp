@@ -19,7 +19,7 @@
 #include "app/HelpDocument.h"
 #include "app/MainWindow.h"
 #include "app/WxControllerFeedback.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "resources/Resources.h"
 #include "tables/Listas.h"
 #include "tests/support/GuiTestSupport.h"

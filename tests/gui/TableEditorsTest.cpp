@@ -10,7 +10,7 @@
 #include <wx/dcclient.h>
 #include <wx/textctrl.h>
 
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/ListaAliasIR.h"
 #include "tables/ListaBotones.h"
 #include "tables/ListaComandosIRCrudos.h"
@@ -19,7 +19,7 @@
 #include "tables/ListaMacros.h"
 #include "tables/ListaParametrosRemotos.h"
 #include "tables/ListaVelocidadesSerial.h"
-#include "tables/syntax/RawIrRecords.h"
+#include "records/RawIrRecords.h"
 #include "tests/gui/EditorFixture.h"
 
 namespace {

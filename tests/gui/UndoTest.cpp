@@ -7,7 +7,7 @@
 
 #include "app/ConfirmDiscardChanges.h"
 #include "app/FileCommands.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tables/ListaBotones.h"
 #include "tables/ListaComandosIRCrudos.h"
 #include "tables/ListaComandosIRNEC.h"

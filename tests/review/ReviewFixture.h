@@ -4,7 +4,7 @@
 #include <string>
 
 #include "review/ProgramView.h"
-#include "tables/syntax/ProgramDocument.h"
+#include "records/ProgramDocument.h"
 
 enum TableIndex { kButtons, kMacros, kNec, kRaw, kSerial, kSpeeds, kAliases, kRemote };
 

@@ -2,9 +2,9 @@
 
 #include <wx/sizer.h>
 
-#include "program/CellChecker.h"
+#include "program/wx/CellChecker.h"
 #include "program/TextSplit.h"
-#include "program/WxText.h"
+#include "program/wx/WxText.h"
 #include "tests/support/GuiTestSupport.h"
 
 namespace {

@@ -1,0 +1,27 @@
+# cmake -DROOT=<source root> -P ListedSources.cmake
+# Every .cpp file of the tree is named in the CMakeLists.txt of its own
+# folder, so that a file added to a folder cannot silently stay out of the
+# build (or a test out of its suite).
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.cpp)
+set(unlisted "")
+foreach(source IN LISTS sources)
+  if(source MATCHES "^(build[^/]*|\\.git)/")
+    continue()
+  endif()
+  get_filename_component(folder ${source} DIRECTORY)
+  get_filename_component(name ${source} NAME)
+  set(lists ${ROOT}/${folder}/CMakeLists.txt)
+  if(NOT EXISTS ${lists})
+    list(APPEND unlisted "${source} (its folder has no CMakeLists.txt)")
+    continue()
+  endif()
+  file(READ ${lists} text)
+  string(REGEX MATCH "(^|[ \t\n/:(])${name}([ \t\n)]|$)" found "${text}")
+  if(NOT found)
+    list(APPEND unlisted ${source})
+  endif()
+endforeach()
+if(unlisted)
+  string(REPLACE ";" "\n  " unlisted "${unlisted}")
+  message(FATAL_ERROR "not named in their folder's CMakeLists.txt:\n  ${unlisted}")
+endif()
