@@ -6,8 +6,10 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/filename.h>
 
 #include "app/ConfirmDiscardChanges.h"
+#include "app/FileQuestions.h"
 #include "app/FileSystemName.h"
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
@@ -27,7 +29,9 @@ const char* const kConvertedFromUtf8 =
     "El archivo estaba escrito en UTF-8: se ley\xF3 como UTF-8 y se convirti\xF3 a Windows-1252.";
 const char* const kProgramWildcard = "Programas IR (*.zolp)|*.zolp";
 constexpr long kOpenDialogStyle = wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR;
-constexpr long kSaveDialogStyle = wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR;
+// The question before replacing a file is the program's own (Spanish, and
+// asked also when ".zolp" was added to the name typed).
+constexpr long kSaveDialogStyle = wxFD_SAVE | wxFD_CHANGE_DIR;
 
 // The path chosen in a file dialog; nothing when it was not closed with OK.
 // A proposed path fills the dialog's folder and name.

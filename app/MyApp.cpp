@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
+#include "app/SpanishTexts.h"
 #include "app/WxControllerFeedback.h"
 #include "link/MvcpLink.h"
 
@@ -16,6 +17,7 @@ bool MyApp::OnInit() {
         // Silent whatever it finds: the controller commands report their own.
     }
     InstallControllerFeedback();
+    UseSpanishTranslations();
     auto* frame = new MyFrame(wxASCII_STR("Zentrola"), StartupFileName(argv.GetArguments()));
     SetMainWindow(frame);
     frame->Show(true);

@@ -84,11 +84,11 @@ MyFrame::~MyFrame() {
 
 void MyFrame::BuildMenus() {
     auto* fileMenu = new wxMenu;
-    fileMenu->Append(wxID_NEW, ToWx("&Nuevo\tAlt-N"), ToWx("Crea un nuevo programa"));
-    fileMenu->Append(wxID_OPEN, ToWx("&Abrir\tAlt-A"), ToWx("Carga un programa desde disco"));
-    fileMenu->Append(kMergeCommand, ToWx("&Mezclar\tAlt-M"), ToWx("Mezcla con un programa desde disco"));
-    fileMenu->Append(wxID_SAVE, ToWx("&Guardar\tAlt-G"), ToWx("Guarda el programa en disco"));
-    fileMenu->Append(wxID_SAVEAS, ToWx("Guardar &como ...\tAlt-C"),
+    fileMenu->Append(wxID_NEW, ToWx("&Nuevo\tCtrl+N"), ToWx("Crea un nuevo programa"));
+    fileMenu->Append(wxID_OPEN, ToWx("&Abrir\tCtrl+O"), ToWx("Carga un programa desde disco"));
+    fileMenu->Append(kMergeCommand, ToWx("&Mezclar\tCtrl+M"), ToWx("Mezcla con un programa desde disco"));
+    fileMenu->Append(wxID_SAVE, ToWx("&Guardar\tCtrl+S"), ToWx("Guarda el programa en disco"));
+    fileMenu->Append(wxID_SAVEAS, ToWx("Guardar &como ...\tCtrl+Shift+S"),
                      ToWx("Guarda el programa en disco con otro nombre"));
     fileMenu->AppendSeparator();
     fileMenu->Append(kReadFromControllerCommand, ToWx("&Recuperar desde el controlador"),
@@ -96,7 +96,7 @@ void MyFrame::BuildMenus() {
     fileMenu->Append(kWriteToControllerCommand, ToWx("&Grabar en el controlador"),
                      ToWx("Graba el programa en la memoria del controlador"));
     fileMenu->AppendSeparator();
-    fileMenu->Append(wxID_EXIT, ToWx("&Salir\tAlt-X"), ToWx("Sale del programa"));
+    fileMenu->Append(wxID_EXIT, ToWx("&Salir\tCtrl+Q"), ToWx("Sale del programa"));
 
     auto* helpMenu = new wxMenu;
     helpMenu->Append(kHelpCommand, ToWx("Ver la ayuda"), ToWx("Abre el archivo de ayuda"));
@@ -107,6 +107,7 @@ void MyFrame::BuildMenus() {
     auto* menuBar = new wxMenuBar;
     menuBar->Append(fileMenu, ToWx("&Archivo"));
     menuBar->Append(BuildEditMenu(), ToWx("&Editar"));
+    menuBar->Append(BuildGoToMenu(), ToWx("&Ir a"));
     menuBar->Append(helpMenu, ToWx("A&yuda"));
     SetMenuBar(menuBar);
 }

@@ -1,5 +1,8 @@
 #include "tables/CellInView.h"
 
+#include "tables/FindInTables.h"
+#include "tables/Lista.h"
+
 #include <algorithm>
 
 #include <wx/grid.h>
@@ -40,5 +43,19 @@ void ScrollCellIntoView(wxGrid& grid, int row, int col) {
     if (unitY <= 0) return;
     // The cell a third of the way down, with the rows above it in sight.
     const int top = stack->CalcUnscrolledPosition(at).y - visible.y / 3;
+    stack->Scroll(-1, std::max(0, top) / unitY);
+}
+
+void ShowTable(Lista& table) {
+    wxGrid& grid = *table.GetGrid();
+    grid.SetFocus();
+    SetCurrentTable(&table);
+    if (grid.GetNumberRows() > 0 && grid.GetNumberCols() > 0 && grid.GetGridCursorRow() < 0) grid.SetGridCursor(0, 0);
+    wxScrolledWindow* stack = StackingWindow(table);
+    if (!stack) return;
+    int unitX = 0, unitY = 0;
+    stack->GetScrollPixelsPerUnit(&unitX, &unitY);
+    if (unitY <= 0) return;
+    const int top = stack->CalcUnscrolledPosition(table.GetPosition()).y - 10;
     stack->Scroll(-1, std::max(0, top) / unitY);
 }

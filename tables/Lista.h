@@ -19,6 +19,9 @@
 
 class ListaGridTable;
 
+// The row commands of the row buttons (besides "Agregar" and "Eliminar").
+enum class RowCommand { InsertAbove, Duplicate, MoveUp, MoveDown };
+
 struct ColumnSpec {
     ColumnKind kind = ColumnKind::Text;
     wxString header;
@@ -51,6 +54,16 @@ public:
     virtual void TestRow(int row);
     // Windows-1252 text of static lifetime, or null for no legend.
     virtual const char* GetLegend() const;
+    // Row buttons and the keyboard: the base does nothing; record tables
+    // supply them.
+    virtual void RunRowCommand(RowCommand command);
+    virtual void CopyRows();
+    virtual void PasteRows();
+
+    // What a click on a button cell ("Probar", "Aprender") does, also from
+    // the keyboard: one undo step.
+    void PressButtonCell(int row, int col);
+    bool IsButtonCell(int col) const;
 
     wxGrid* GetGrid() const { return grid; }
     bool IsModified() const { return modified; }
@@ -83,6 +96,10 @@ protected:
 private:
     void OnAddButton(wxCommandEvent& event);
     void OnDeleteButton(wxCommandEvent& event);
+    void OnRowButton(wxCommandEvent& event);
+    void OnGridKey(wxKeyEvent& event);
+    // The row labels show row numbers: the label column fits the largest.
+    void FitRowLabels();
     void OnCellLeftClick(wxGridEvent& event);
     void OnSelectCell(wxGridEvent& event);
     void OnCellChanged(wxGridEvent& event);
@@ -98,6 +115,14 @@ private:
     std::string programText;
     bool resizedByUser = false;
     bool fitPending = false;
+    int rowLabelDigits = 0;
 };
 
-enum { kAddRowButtonId = 1000, kDeleteRowButtonId = 1010 };
+enum {
+    kAddRowButtonId = 1000,
+    kDeleteRowButtonId = 1010,
+    kInsertRowButtonId = 1020,
+    kDuplicateRowButtonId = 1030,
+    kMoveRowUpButtonId = 1040,
+    kMoveRowDownButtonId = 1050,
+};

@@ -13,6 +13,7 @@
 #include "tables/CellInView.h"
 #include "tables/ListaGridTable.h"
 #include "tables/LoadMessages.h"
+#include "tables/RowCommands.h"
 
 namespace {
 
@@ -86,6 +87,21 @@ void RecordLista::AddRow() {
     }
     WriteHiddenFields(row, fields);
 }
+
+void RecordLista::DeleteSelectedRows() { DeleteRows(*this, ChosenRows(*this, false)); }
+
+void RecordLista::RunRowCommand(RowCommand command) {
+    switch (command) {
+    case RowCommand::InsertAbove: InsertRowAbove(*this); break;
+    case RowCommand::Duplicate: DuplicateRow(*this); break;
+    case RowCommand::MoveUp: MoveRow(*this, -1); break;
+    case RowCommand::MoveDown: MoveRow(*this, 1); break;
+    }
+}
+
+void RecordLista::CopyRows() { CopyRowsToClipboard(*this); }
+
+void RecordLista::PasteRows() { PasteRowsFromClipboard(*this); }
 
 void RecordLista::ClearRows() {
     Lista::ClearRows();

@@ -27,6 +27,10 @@ public:
     ProgramLines SaveToProgram() override;
     const std::string& ProgramText() override;
     bool Validate() override;
+    void DeleteSelectedRows() override;
+    void RunRowCommand(RowCommand command) override;
+    void CopyRows() override;
+    void PasteRows() override;
 
     const RecordKind& Kind() const { return kind; }
 

@@ -39,7 +39,7 @@ protected:
         const long flags = wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR |
                            wxFD_MULTIPLE | wxFD_PREVIEW;
         const long expected = kind == Dialog::Open ? wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR
-                                                   : wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR;
+                                                   : wxFD_SAVE | wxFD_CHANGE_DIR;
         EXPECT_EQ(dialog->GetWindowStyle() & flags, expected);
         if (answer != wxID_OK) return answer;
         dialog->SetPath(path);

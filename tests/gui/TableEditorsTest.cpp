@@ -159,7 +159,7 @@ TEST_F(TableEditorsTest, ChoiceColumnsAndReadOnlyCells) {
         {&Get<ListaAliasIR>(), 3, {}, true},
         {&Get<ListaVelocidadesSerial>(), 0, {}, true},
         {&Get<ListaVelocidadesSerial>(), 1,
-         {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}, false},
+         {"", "300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}, false},
         {&Get<ListaParametrosRemotos>(), 0, {}, true},
         {&Get<ListaParametrosRemotos>(), 1, {}, false},
     };
