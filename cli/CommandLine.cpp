@@ -22,6 +22,7 @@ const CommandShape kCommands[] = {
     {"write", 1, true, true, false},
     {"read", 1, true, false, false},
     {"test", 2, true, false, false},
+    {"learn", 3, true, false, false},
     {"ports", 0, false, false, false},
 };
 
@@ -134,8 +135,9 @@ std::string UsageText()
            "  write ARCHIVO [--verify]      graba el programa en el controlador\n"
            "  read SALIDA                   recupera el programa del controlador\n"
            "  test ARCHIVO ITEM             prueba un item (por ejemplo N12)\n"
+           "  learn ARCHIVO ITEM SALIDA     aprende el c\xF3" "digo de un item (N12, A3 o C5) y guarda en SALIDA\n"
            "  ports                         lista los puertos serie\n"
-           "Opciones de write, read y test:\n"
+           "Opciones de write, read, test y learn:\n"
            "  --port DISPOSITIVO            usa ese dispositivo en lugar de buscar el puerto\n"
            "  --trace                       muestra cada byte intercambiado con el controlador\n"
            "Estado de salida: 0 sin errores, 1 con errores, 2 argumentos incorrectos.\n";

@@ -8,6 +8,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ControllerCommands.h"
 #include "cli/FileCommands.h"
+#include "cli/LearnCommand.h"
 #include "cli/PortsCommand.h"
 #include "cli/ReviewCommand.h"
 #include "cli/Terminal.h"
@@ -25,6 +26,7 @@ struct CommandEntry {
 const CommandEntry kCommandTable[] = {
     {"check", RunCheck}, {"review", RunReview}, {"normalize", RunNormalize}, {"merge", RunMerge},
     {"write", RunWrite}, {"read", RunRead},     {"test", RunTest},           {"ports", RunPorts},
+    {"learn", RunLearn},
 };
 
 int UsageFailure(const UsageError& error)

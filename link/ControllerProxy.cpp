@@ -206,11 +206,11 @@ int ControllerProxy::TestLine(const std::string& target)
     return result;
 }
 
-int ControllerProxy::SendAndWait(const std::string& command)
+int ControllerProxy::SendAndWait(const std::string& command, const std::string& waitNotice)
 {
     return Reporting(ControllerOperation::Learn, -1, [&] {
         MvcpLink link(kExpectedIdentification);
-        auto notice = Feedback().ShowBusy(kWaitNotice);
+        auto notice = Feedback().ShowBusy(waitNotice.empty() ? kWaitNotice : waitNotice.c_str());
         CommandDroppingReply(link, command);
         return 0;
     });

@@ -15,7 +15,9 @@ public:
     int WriteProgram(const ProgramLines& lines);
     int ReadProgram(ProgramLines& lines);
     int TestLine(const std::string& target);
-    int SendAndWait(const std::string& command);
+    // The notice says what the user should do while the controller waits;
+    // by default "Esperando . . .".
+    int SendAndWait(const std::string& command, const std::string& notice = std::string());
     std::string ReadRawIr(const std::string& number);
     int QueryLines(const std::string& command, ProgramLines& lines);
     bool WriteToController(const ProgramLines& lines);
@@ -29,6 +31,7 @@ public:
 
     // Whoever runs the operations installs these (not owned).
     void SetFeedback(ControllerFeedback* feedback);
+    ControllerFeedback* InstalledFeedback() const { return feedback; }
     void SetProgramSource(ProgramSource* source);
 
 private:

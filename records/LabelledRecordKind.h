@@ -32,6 +32,9 @@ public:
     void ApplyLearnReply(const std::string& number, const ProgramLines& reply, Row& row,
                          Messages& messages) const;
 
+    // The label a loaded row without a label line gets: "IRNEC12".
+    std::string DefaultLabel(const std::string& number) const { return defaultWord_ + number; }
+
 protected:
     LabelledRecordKind(char letter, std::string numberHeader, std::string defaultWord);
 

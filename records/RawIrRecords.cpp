@@ -19,16 +19,19 @@ public:
     int HiddenFields() const override { return 1; }
     bool TakesMerge() const override { return true; }
 
-    Row NewRow() const override { return {"", "", "", EmptyRawCode()}; }
+    Row NewRow() const override { return {"", "", "", RawCodeSizeText(EmptyRawCode()), EmptyRawCode()}; }
 
 protected:
-    std::vector<ColumnDef> FieldColumns() const override { return {{ColumnKind::Button, "Aprender", {}, false}}; }
+    std::vector<ColumnDef> FieldColumns() const override {
+        return {{ColumnKind::Button, "Aprender", {}, false}, {ColumnKind::Text, "C\xF3" "digo", {}, true}};
+    }
 
     // Every line is read, each row with its code, so that rows and codes
     // never fall out of step. A line without exactly a number and a code is
     // no error: its row gets the empty raw code.
     std::optional<Row> ReadFields(const std::string&, const std::vector<std::string>& pieces) const override {
-        return Row{"", pieces.size() == 2 ? pieces[1] : EmptyRawCode()};
+        const std::string code = pieces.size() == 2 ? pieces[1] : EmptyRawCode();
+        return Row{"", RawCodeSizeText(code), code};
     }
 
     std::string FieldsText(const Row& row) const override { return CodeOf(row); }
@@ -48,6 +51,20 @@ const std::string& EmptyRawCode() {
     return code;
 }
 
+std::string RawCodeSizeText(const std::string& code) {
+    const bool empty = code.empty() || (code.size() >= 2 && (code[0] == 'F' || code[0] == 'f') &&
+                                        (code[1] == 'F' || code[1] == 'f'));
+    if (empty) return "vac\xEDo";
+    const std::size_t bytes = code.size() / 2;
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+void SetRawCode(Row& row, const std::string& code) {
+    if (row.size() <= kRawIrCodeField) row.resize(kRawIrCodeField + 1);
+    row[kRawIrSizeColumn] = RawCodeSizeText(code);
+    row[kRawIrCodeField] = code;
+}
+
 std::string RawIrLearnCommand(const std::string& number) {
     return "C" + number;
 }
@@ -62,6 +79,5 @@ void ApplyRawIrLearnText(const std::string& text, Row& row, Messages& messages) 
         messages.push_back(BadLineMessage(text));
         return;
     }
-    if (row.size() <= kRawIrCodeField) row.resize(kRawIrCodeField + 1);
-    row[kRawIrCodeField] = pieces[1];
+    SetRawCode(row, pieces[1]);
 }

@@ -9,9 +9,18 @@
 
 const RecordKind& RawIrRecords();
 
-// Columns of a raw IR row, and the hidden field after them.
+// Columns of a raw IR row, and the hidden field after them. The code column
+// only shows whether the row holds a code, and its size.
 constexpr int kRawIrLearnColumn = 2;
-constexpr int kRawIrCodeField = 3;
+constexpr int kRawIrSizeColumn = 3;
+constexpr int kRawIrCodeField = 4;
+
+// "vacío" for a code that holds nothing (empty, or a first byte 0xFF as the
+// controller keeps for a number without code), else its size: "512 bytes".
+std::string RawCodeSizeText(const std::string& code);
+
+// Gives the row the code, and the code column its size.
+void SetRawCode(Row& row, const std::string& code);
 
 // The code of a command that has none: 1024 times "F" (512 bytes of 0xFF).
 const std::string& EmptyRawCode();

@@ -3,7 +3,8 @@
 # starts the editor under a private Xvfb with examples/ejemplo.zolp, drives it
 # with the keyboard (xdotool) and saves the main window (and each table cut
 # out of it), the File menu, the About box, a cell error, the unsaved-changes
-# question, "hardware not found" and, with the simulated controller, a busy
+# question, the question before a write, a controller failure and, with the
+# simulated controller, a busy
 # notice while writing.
 #
 # Usage: guide-screenshots.sh [ZENTROLA [OUTDIR [ZENTROLA_SIM]]]
@@ -106,7 +107,8 @@ shot_window() { shot_area "$1" "$(outer_geometry "$2")"; }
 start_editor() {
   "$exe" "$@" >"$work/editor.log" 2>&1 & editor=$!
   pids+=("$editor")
-  main=$(find_window Zentrola)
+  # The title names the program's file: "ejemplo.zolp - Zentrola".
+  main=$(find_window ".* - Zentrola")
   sleep 1.5
   focus "$main"
 }
@@ -200,16 +202,17 @@ shot_window pregunta-cambios.png "$question"
 xdotool key Return; sleep 0.3   # No, the proposed answer: the window stays
 stop_editor
 
-# 5. Writing with no controller attached.
+# 5. Writing with no controller attached: the question first (its proposed
+# answer is No; alt+y answers Yes), then the one message naming the cause.
 start_editor "$work/ejemplo.zolp"
 menu_item "${ZENTROLA_WRITE_DOWNS:-7}"
+question=$(find_window "Grabar en el controlador")
+sleep 0.5
+shot_window pregunta-grabar.png "$question"
+xdotool key alt+y; sleep 0.3
 message=$(find_window Zentrola "$main")
 sleep 0.5
 shot_window mensaje-hardware.png "$message"
-xdotool key Return; sleep 0.5
-message=$(find_window Zentrola "$main")
-sleep 0.3
-shot_window mensaje-error-dispositivo.png "$message"
 xdotool key Return; sleep 0.3
 stop_editor
 
@@ -220,6 +223,9 @@ if [ -n "$sim" ]; then
   for _ in $(seq 1 50); do [ -s "$work/sim.log" ] && break; sleep 0.1; done
   start_editor "$work/ejemplo.zolp"
   menu_item "${ZENTROLA_WRITE_DOWNS:-7}"
+  find_window "Grabar en el controlador" >/dev/null
+  sleep 0.3
+  xdotool key alt+y
   sleep 2.5
   # The notice is the editor's smallest visible window other than the main one.
   notice="" best=0

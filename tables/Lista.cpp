@@ -96,6 +96,11 @@ void Lista::BuildLayout() {
         for (const auto& button : buttons)
             buttonSizer->Add(new wxButton(this, button.id, wxASCII_STR(button.label), wxDefaultPosition, wxSize(80, 24)),
                              0, wxRIGHT, 10);
+        if (HasLearnEmptyButton()) {
+            auto* learnEmpty = new wxButton(this, kLearnEmptyButtonId, ToWx("Aprender vac\xEDos"));
+            learnEmpty->SetToolTip(ToWx("Aprende, una tras otra, las filas que no tienen c\xF3" "digo"));
+            buttonSizer->Add(learnEmpty, 0, wxRIGHT, 10);
+        }
         columnSizer->Add(buttonSizer, 0, wxLEFT | wxRIGHT, 20);
         columnSizer->Add(5, 5);
     }
@@ -118,6 +123,7 @@ void Lista::BuildLayout() {
     Bind(wxEVT_BUTTON, &Lista::OnDeleteButton, this, kDeleteRowButtonId);
     Bind(wxEVT_BUTTON, &Lista::OnRowButton, this, kInsertRowButtonId, kMoveRowDownButtonId);
     grid->Bind(wxEVT_KEY_DOWN, &Lista::OnGridKey, this);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLearnEmpty(); }, kLearnEmptyButtonId);
     Bind(wxEVT_GRID_CELL_LEFT_CLICK, &Lista::OnCellLeftClick, this);
     Bind(wxEVT_GRID_SELECT_CELL, &Lista::OnSelectCell, this);
     Bind(wxEVT_GRID_CELL_CHANGED, &Lista::OnCellChanged, this);

@@ -65,6 +65,10 @@ public:
     void PressButtonCell(int row, int col);
     bool IsButtonCell(int col) const;
 
+    // Tables that learn codes have a button "Aprender vacíos" under the grid.
+    virtual bool HasLearnEmptyButton() const { return false; }
+    virtual void OnLearnEmpty() {}
+
     wxGrid* GetGrid() const { return grid; }
     bool IsModified() const { return modified; }
     void SetModified(bool flag) { modified = flag; }
@@ -121,8 +125,9 @@ private:
 enum {
     kAddRowButtonId = 1000,
     kDeleteRowButtonId = 1010,
-    kInsertRowButtonId = 1020,
-    kDuplicateRowButtonId = 1030,
-    kMoveRowUpButtonId = 1040,
-    kMoveRowDownButtonId = 1050,
+    kLearnEmptyButtonId = 1020,
+    kInsertRowButtonId = 1100,
+    kDuplicateRowButtonId = 1110,
+    kMoveRowUpButtonId = 1120,
+    kMoveRowDownButtonId = 1130,
 };

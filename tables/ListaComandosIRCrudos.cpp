@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "link/ControllerProxy.h"
+#include "tables/LearnRow.h"
 #include "tables/RecordRowActions.h"
 #include "records/RawIrRecords.h"
 
@@ -20,24 +20,7 @@ void ListaComandosIRCrudos::MergeFromProgram(const ProgramLines& lines) {
 
 void ListaComandosIRCrudos::TestRow(int row) { TestRecordRow(*this, row); }
 
-void ListaComandosIRCrudos::OnButtonCell(int row, int) {
-    if (!LearnNumberIsValid(*this, row)) return;
-    modified = true;
-
-    const std::string number = CellText(*this, row, Kind().NumberColumn());
-    const size_t index = static_cast<size_t>(row);
-    if (TheControllerProxy().SendAndWait(RawIrLearnCommand(number)) != 0) {
-        rawCodes.at(index) = RawIrLearnFailureCode(rawCodes.at(index));
-        return;
-    }
-
-    const std::string text = TheControllerProxy().ReadRawIr(number);
-    Row fields{"", number, "", rawCodes.at(index)};
-    Messages messages;
-    ApplyRawIrLearnText(text, fields, messages);
-    rawCodes.at(index) = fields[kRawIrCodeField];
-    ShowMessages(messages);
-}
+void ListaComandosIRCrudos::OnButtonCell(int row, int) { LearnTableRow(*this, row); }
 
 void ListaComandosIRCrudos::ReadHiddenFields(int row, Row& fields) const {
     const size_t index = static_cast<size_t>(row);

@@ -1,5 +1,8 @@
 #include "tables/RecordLista.h"
 
+#include "learn/LearnFlow.h"
+#include "tables/LearnRow.h"
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -74,6 +77,10 @@ std::vector<ColumnSpec> RecordLista::GetColumns() const { return columns; }
 bool RecordLista::HasTestColumn() const { return kind.HasTestColumn(); }
 
 bool RecordLista::HasRowButtons() const { return kind.HasRowButtons(); }
+
+bool RecordLista::HasLearnEmptyButton() const { return KindLearns(kind); }
+
+void RecordLista::OnLearnEmpty() { LearnEmptyRows(*this); }
 
 const char* RecordLista::GetLegend() const { return kind.Legend(); }
 
@@ -289,6 +296,12 @@ void RecordLista::ReplaceRows(size_t first, size_t count, const Rows& rows) {
         DeleteRowsAt(static_cast<int>(first + kept), static_cast<int>(count - kept));
     }
     modified = true;
+}
+
+void RecordLista::SetRow(int row, const Row& fields) {
+    Rows rows = ReadRows();
+    rows.at(static_cast<size_t>(row)) = fields;
+    WriteRows(rows);
 }
 
 void RecordLista::ShowMessages(const Messages& messages) {

@@ -19,6 +19,8 @@ public:
     bool HasTestColumn() const override;
     bool HasRowButtons() const override;
     const char* GetLegend() const override;
+    bool HasLearnEmptyButton() const override;
+    void OnLearnEmpty() override;
 
     void AddRow() override;
     void ClearRows() override;
@@ -36,6 +38,8 @@ public:
 
     // The grid's rows as the record kind sees them, hidden fields included.
     Rows ReadRows() const;
+    // Gives one existing row these fields (hidden fields included).
+    void SetRow(int row, const Row& fields);
     // The same rows, kept between calls: only rows whose cells changed are
     // read from the grid again. Valid until the table next changes.
     const Rows& CurrentRows() const;

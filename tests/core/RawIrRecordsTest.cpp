@@ -8,6 +8,11 @@ const RecordKind& RawIr() { return RawIrRecords(); }
 
 std::string Code(char digit) { return std::string(1024, digit); }
 
+// A raw row: label, number, the learn button, the code's size, the code.
+Row RawRow(const std::string& label, const std::string& number, const std::string& code) {
+    return {label, number, "", RawCodeSizeText(code), code};
+}
+
 struct LoadCase {
     const char* name;
     ProgramLines lines;
@@ -28,35 +33,36 @@ TEST_P(RawIrLoadTest, ReadsItsLinesWithoutMessages) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, RawIrLoadTest,
     ::testing::Values(
-        LoadCase{"WellFormed", {"C3 " + Code('A'), "XCL3|Radio"}, {{"Radio", "3", "", Code('A')}}},
-        LoadCase{"ExtraSpaces", {"C  3   " + Code('A') + "  "}, {{"IRCRUDO3", "3", "", Code('A')}}},
-        LoadCase{"NoCode", {"C3"}, {{"IRCRUDO3", "3", "", EmptyRawCode()}}},
-        LoadCase{"TwoPiecesAfterTheNumber", {"C3 AB CD"}, {{"IRCRUDO3", "3", "", EmptyRawCode()}}},
-        LoadCase{"LetterAlone", {"C"}, {{"IRCRUDO", "", "", EmptyRawCode()}}},
-        LoadCase{"CodeKeptAsWritten", {"C4 12ab"}, {{"IRCRUDO4", "4", "", "12ab"}}},
-        LoadCase{"LabelWithBlanks", {"C3 AB", "XCL3| Radio  FM "}, {{"Radio  FM", "3", "", "AB"}}},
-        LoadCase{"NumbersMatchAsText", {"C3 AB", "XCL03|Radio"}, {{"IRCRUDO3", "3", "", "AB"}}},
+        LoadCase{"WellFormed", {"C3 " + Code('A'), "XCL3|Radio"}, {RawRow("Radio", "3", Code('A'))}},
+        LoadCase{"ExtraSpaces", {"C  3   " + Code('A') + "  "}, {RawRow("IRCRUDO3", "3", Code('A'))}},
+        LoadCase{"NoCode", {"C3"}, {RawRow("IRCRUDO3", "3", EmptyRawCode())}},
+        LoadCase{"TwoPiecesAfterTheNumber", {"C3 AB CD"}, {RawRow("IRCRUDO3", "3", EmptyRawCode())}},
+        LoadCase{"LetterAlone", {"C"}, {RawRow("IRCRUDO", "", EmptyRawCode())}},
+        LoadCase{"CodeKeptAsWritten", {"C4 12ab"}, {RawRow("IRCRUDO4", "4", "12ab")}},
+        LoadCase{"LabelWithBlanks", {"C3 AB", "XCL3| Radio  FM "}, {RawRow("Radio  FM", "3", "AB")}},
+        LoadCase{"NumbersMatchAsText", {"C3 AB", "XCL03|Radio"}, {RawRow("IRCRUDO3", "3", "AB")}},
         LoadCase{"OtherLinesIgnored", {"N3 20DF10EF R 1", "c3 AB", "XCL3|Radio"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RawIrRecords, RowsCarryTheCodeInTheirHiddenField) {
-    EXPECT_EQ(RawIr().ColumnCount(), 3);
+    EXPECT_EQ(RawIr().ColumnCount(), 4);
     EXPECT_EQ(RawIr().HiddenFields(), 1);
-    EXPECT_EQ(RawIr().NewRow(), (Row{"", "", "", EmptyRawCode()}));
+    EXPECT_EQ(RawIr().NewRow(), (Row{"", "", "", "vac\xEDo", EmptyRawCode()}));
+    EXPECT_TRUE(RawIr().Columns()[kRawIrSizeColumn].readOnly);
     EXPECT_EQ(EmptyRawCode(), std::string(1024, 'F'));
     EXPECT_EQ(RawIr().Columns()[kRawIrLearnColumn].kind, ColumnKind::Button);
-    EXPECT_EQ(RawIr().TestTarget({"Radio", "3", "", Code('A')}), "C3");
+    EXPECT_EQ(RawIr().TestTarget(RawRow("Radio", "3", Code('A'))), "C3");
 }
 
 TEST(RawIrRecords, SavesRecordThenLabel) {
-    const Rows rows = {{"Radio", "3", "", EmptyRawCode()}, {"TV", "4", "", "12ab"}};
+    const Rows rows = {RawRow("Radio", "3", EmptyRawCode()), RawRow("TV", "4", "12ab")};
     EXPECT_EQ(RawIr().Save(rows), (ProgramLines{"C3 " + EmptyRawCode(), "XCL3|Radio", "C4 12ab", "XCL4|TV"}));
 }
 
 // Loading and merging both append: the codes of the rows present stay with
 // their rows, and each read row brings its own code.
 TEST(RawIrRecords, CodesStayInStepWhenRowsAreAppended) {
-    const Rows present = {{"A", "1", "", Code('1')}, {"B", "2", "", Code('2')}, {"C", "3", "", Code('3')}};
+    const Rows present = {RawRow("A", "1", Code('1')), RawRow("B", "2", Code('2')), RawRow("C", "3", Code('3'))};
     const ProgramLines file = {"C7 " + Code('7'), "XCL7|Siete", "C8", "XCL8|Ocho"};
     for (const bool merge : {true, false}) {
         Rows rows = present;
@@ -66,14 +72,14 @@ TEST(RawIrRecords, CodesStayInStepWhenRowsAreAppended) {
         else
             RawIr().Load(file, rows, messages);
         Rows expected = present;
-        expected.push_back({"Siete", "7", "", Code('7')});
-        expected.push_back({"Ocho", "8", "", EmptyRawCode()});
+        expected.push_back(RawRow("Siete", "7", Code('7')));
+        expected.push_back(RawRow("Ocho", "8", EmptyRawCode()));
         EXPECT_EQ(rows, expected) << (merge ? "merge" : "load");
     }
 }
 
 TEST(RawIrRecords, SaveAndLoadGiveTheSameRows) {
-    const Rows rows = {{"Radio", "3", "", Code('A')}, {"TV", "4", "", Code('B')}};
+    const Rows rows = {RawRow("Radio", "3", Code('A')), RawRow("TV", "4", Code('B'))};
     Rows loaded;
     Messages messages;
     RawIr().Load(RawIr().Save(rows), loaded, messages);
@@ -81,7 +87,7 @@ TEST(RawIrRecords, SaveAndLoadGiveTheSameRows) {
 }
 
 TEST(RawIrRecords, ChecksLabelThenNumber) {
-    const Rows rows = {{"Radio", "3", "", "not a code"}, {"T.V", "x", "", ""}};
+    const Rows rows = {RawRow("Radio", "3", "not a code"), RawRow("T.V", "x", "")};
     const auto fault = FirstFault(RawIr(), rows);
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->row, 1);
@@ -100,10 +106,10 @@ class RawIrLearnTest : public ::testing::TestWithParam<LearnCase> {};
 
 TEST_P(RawIrLearnTest, TakesTheCodeOfTheText) {
     const LearnCase& c = GetParam();
-    Row row = {"Radio", "3", "", Code('A')};
+    Row row = RawRow("Radio", "3", Code('A'));
     Messages messages;
     ApplyRawIrLearnText(c.text, row, messages);
-    EXPECT_EQ(row, (Row{"Radio", "3", "", c.code}));
+    EXPECT_EQ(row, (RawRow("Radio", "3", c.code)));
     EXPECT_EQ(messages, c.messages);
 }
 
@@ -114,6 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
                       LearnCase{"NumberOnly", "C3", Code('A'), {"Error de sintaxis: C3"}},
                       LearnCase{"TooManyPieces", "C3 AB CD", Code('A'), {"Error de sintaxis: C3 AB CD"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The code column tells whether a row holds a code, and its size; the file
+// never holds it.
+TEST(RawIrRecords, TheCodeColumnShowsTheSize) {
+    EXPECT_EQ(RawCodeSizeText(Code('A')), "512 bytes");
+    EXPECT_EQ(RawCodeSizeText(EmptyRawCode()), "vac\xEDo");
+    EXPECT_EQ(RawCodeSizeText("ff00"), "vac\xEDo");   // the controller's mark of a number without code
+    EXPECT_EQ(RawCodeSizeText(""), "vac\xEDo");
+    EXPECT_EQ(RawCodeSizeText("AB"), "1 byte");
+    Row row = RawRow("Radio", "3", EmptyRawCode());
+    SetRawCode(row, Code('B'));
+    EXPECT_EQ(row, RawRow("Radio", "3", Code('B')));
+    EXPECT_EQ(RawIr().Save({row}), (ProgramLines{"C3 " + Code('B'), "XCL3|Radio"}));
+}
 
 TEST(RawIrRecords, FailedLearnGivesAnEmptyCodeOnlyWhereThereWasNone) {
     EXPECT_EQ(RawIrLearnFailureCode(""), EmptyRawCode());

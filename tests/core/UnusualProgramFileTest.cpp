@@ -10,6 +10,7 @@
 
 #include "program/ProgramFile.h"
 #include "records/ProgramDocument.h"
+#include "records/RawIrRecords.h"
 
 namespace fs = std::filesystem;
 
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return Messages{"Error de sintaxis: A" + kLong}; },
                     [](const Opened& o) {
                         EXPECT_EQ(o.document.Table(Serial).at(0), (Row{std::string(kMegabyte, 'L'), "1", kLong}));
-                        EXPECT_EQ(o.document.Table(Raw).at(0).at(3), Repeat("A5", kMegabyte / 2));
+                        EXPECT_EQ(o.document.Table(Raw).at(0).at(kRawIrCodeField), Repeat("A5", kMegabyte / 2));
                         EXPECT_EQ(o.document.Table(Buttons).at(0).at(3).size(), kMegabyte - 1);
                         EXPECT_EQ(o.document.Table(Macros).at(0).at(2), "N" + kLong);
                     }},

@@ -45,7 +45,7 @@ TEST_F(ListaTest, BuildsColumnsCaptionAndRowButtons) {
     EXPECT_TRUE(captionFound);
 
     const struct { int id; const char* label; } buttons[] = {
-        {1000, "Agregar"}, {1020, "Insertar"}, {1030, "Duplicar"}, {1040, "Subir"}, {1050, "Bajar"}, {1010, "Eliminar"}};
+        {1000, "Agregar"}, {1100, "Insertar"}, {1110, "Duplicar"}, {1120, "Subir"}, {1130, "Bajar"}, {1010, "Eliminar"}};
     for (const auto& expected : buttons) {
         wxButton* button = Button(expected.id);
         ASSERT_NE(button, nullptr) << expected.label;

@@ -71,7 +71,8 @@ TEST_F(TableEditorsTest, TheRegistryHoldsTheEightTablesWiredInOrder) {
           "Cantidad de frames", "Aprender", "Probar"},
          true, nullptr},
         {[](Lista* t) { return dynamic_cast<ListaComandosIRCrudos*>(t); }, "LISTA DE COMANDOS INFRARROJOS CRUDOS",
-         wxColour(233, 233, 255), {"Etiqueta", "N\xFAmero de comando", "Aprender", "Probar"}, true, nullptr},
+         wxColour(233, 233, 255), {"Etiqueta", "N\xFAmero de comando", "Aprender", "C\xF3" "digo", "Probar"}, true,
+         nullptr},
         {[](Lista* t) { return dynamic_cast<ListaComandosSerial*>(t); }, "LISTA DE COMANDOS SERIAL",
          wxColour(221, 255, 255), {"Etiqueta", "N\xFAmero de comando", "Comando", "Probar"}, true, nullptr},
         {[](Lista* t) { return dynamic_cast<ListaVelocidadesSerial*>(t); }, "LISTA DE VELOCIDADES SERIAL",
@@ -125,7 +126,7 @@ TEST_F(TableEditorsTest, LoadingTheExampleFillsEveryTable) {
         {2, {"Luz sala", "1", "PULSADO", "1", ""}},
         {3, {"Encender TV", "1", "N1 D10 N2", ""}},
         {3, {"TV encender", "1", "20DF10EF", "R", "1", "", ""}},
-        {1, {"Aire acondicionado", "1", "", ""}},
+        {1, {"Aire acondicionado", "1", "", "512 bytes", ""}},
         {2, {"Proyector encender", "1", "PWR ON", ""}},
         {2, {"1", "9600"}},
         {2, {"Mando TV", "1", "20DF10EF", ""}},
@@ -349,7 +350,7 @@ TEST_F(TableEditorsTest, RawIrLearnsItsCode) {
     ClickCell(*raw.GetGrid(), 0, 2);
     ASSERT_EQ(raw.RawCodes().size(), 1u);
     EXPECT_EQ(raw.RawCodes()[0], Hex(learned));
-    EXPECT_EQ(RowTexts(raw, 0), (std::vector<std::string>{"Radio", "3", "", ""}));
+    EXPECT_EQ(RowTexts(raw, 0), (std::vector<std::string>{"Radio", "3", "", "512 bytes", ""}));
     EXPECT_EQ(controller.CommandsReceived(), (std::vector<std::string>{"*", "C3", "*", "U3"}));
     EXPECT_TRUE(raw.IsModified());
 }
@@ -371,20 +372,30 @@ TEST_F(TableEditorsTest, RawIrLearnWithoutACodeKeepsTheRowsCode) {
 TEST_F(TableEditorsTest, RawCodesStayInStepWithTheRows) {
     auto& raw = Get<ListaComandosIRCrudos>();
     wxGrid* grid = raw.GetGrid();
-    LoadAllFromProgram({"C1 AA", "C2 BB", "C3 CC"});
-    EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{"AA", "BB", "CC"}));
+    // The code column shows whether each row holds a code, and its size.
+    const auto sizes = [&] {
+        std::vector<std::string> texts;
+        for (int row = 0; row < grid->GetNumberRows(); ++row) texts.push_back(RowTexts(raw, row)[3]);
+        return texts;
+    };
+    LoadAllFromProgram({"C1 AA", "C2 BBBB", "C3 CC"});
+    EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{"AA", "BBBB", "CC"}));
+    EXPECT_EQ(sizes(), (std::vector<std::string>{"1 byte", "2 bytes", "1 byte"}));
 
     grid->SelectRow(1);
     PressButton(*raw.FindWindow(kDeleteRowButtonId));
     EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{"AA", "CC"}));
+    EXPECT_EQ(sizes(), (std::vector<std::string>{"1 byte", "1 byte"}));
 
     PressButton(*raw.FindWindow(kAddRowButtonId));
     ASSERT_EQ(grid->GetNumberRows(), 3);
     EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{"AA", "CC", EmptyRawCode()}));
+    EXPECT_EQ(sizes(), (std::vector<std::string>{"1 byte", "1 byte", "vac\xEDo"}));
     grid->SetCellValue(2, 1, "9");
 
     MergeAllFromProgram({"C7 DD", "XCL7|Luz", "C8 x y"});
     EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{"AA", "CC", EmptyRawCode(), "DD", EmptyRawCode()}));
+    EXPECT_EQ(sizes(), (std::vector<std::string>{"1 byte", "1 byte", "vac\xEDo", "1 byte", "vac\xEDo"}));
     EXPECT_EQ(raw.SaveToProgram(),
               (ProgramLines{"C1 AA", "XCL1|IRCRUDO1", "C3 CC", "XCL3|IRCRUDO3", "C9 " + EmptyRawCode(), "XCL9|",
                             "C7 DD", "XCL7|Luz", "C8 " + EmptyRawCode(), "XCL8|IRCRUDO8"}));

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "review/ProgramReview.h"
+#include "records/RawIrRecords.h"
 #include "tests/review/ReviewFixture.h"
 
 namespace {
@@ -105,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{E, kNec, 0, 2, "codigo no v\xE1lido"}, {E, kNec, 1, 4, "n\xFAmero no v\xE1lido"}}},
         ReviewCase{"RawCommandNeverLearnt",
-                   [](ProgramDocument& d) { d.Table(kRaw)[0][3] = std::string(1024, 'F'); },
+                   [](ProgramDocument& d) { d.Table(kRaw)[0][kRawIrCodeField] = std::string(1024, 'F'); },
                    {{W, kRaw, 0, 2, "no tiene c\xF3" "digo crudo"}}},
         ReviewCase{"RawCodeOfWrongLength",
-                   [](ProgramDocument& d) { d.Table(kRaw)[0][3] = "ABC"; },
+                   [](ProgramDocument& d) { d.Table(kRaw)[0][kRawIrCodeField] = "ABC"; },
                    {{E, kRaw, 0, 2, "1024 d\xEDgitos"}}},
         // A command that only an unused macro names still counts as used.
         ReviewCase{"UnusedCommandAndMacro",
