@@ -19,13 +19,12 @@
 
 namespace {
 
-const char* const kFindWindowName = "buscar";
-
+// One "Buscar" window per main window, kept (hidden) once opened. It is a
+// top-level child, which FindWindow does not look at.
 hFindDialog& FindWindowOf(wxFrame& frame) {
-    if (auto* found = dynamic_cast<hFindDialog*>(frame.FindWindow(wxASCII_STR(kFindWindowName)))) return *found;
-    auto* dialog = new hFindDialog(&frame);
-    dialog->SetName(wxASCII_STR(kFindWindowName));
-    return *dialog;
+    for (wxWindow* child : frame.GetChildren())
+        if (auto* found = dynamic_cast<hFindDialog*>(child)) return *found;
+    return *new hFindDialog(&frame);
 }
 
 void OpenFind(wxFrame& frame) {

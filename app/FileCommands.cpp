@@ -6,7 +6,6 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/filename.h>
 
 #include "app/ConfirmDiscardChanges.h"
 #include "app/FileQuestions.h"
@@ -54,9 +53,10 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk) {
     }
     if (alwaysAsk || frame.GetCurrentFileName().empty()) {
         // A program read from the controller proposes the file that was open.
-        const std::optional<wxString> path =
-            ChooseProgramFile(&frame, kSaveDialogStyle, frame.GetSuggestedFileName());
+        std::optional<wxString> path = ChooseProgramFile(&frame, kSaveDialogStyle, frame.GetSuggestedFileName());
         if (!path) return;
+        path = WithProgramExtension(*path);
+        if (wxFileName::FileExists(*path) && !ConfirmReplaceFile(&frame, *path)) return;
         frame.SetCurrentFileName(*path);
         frame.SetSuggestedFileName(wxString());
     }

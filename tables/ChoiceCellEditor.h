@@ -9,9 +9,11 @@ class ChoiceCellEditor : public wxGridCellChoiceEditor {
 public:
     ChoiceCellEditor(int count, const wxString choices[]) : wxGridCellChoiceEditor(count, choices, false) {}
 
+    // The toolkit's BeginEdit calls Reset itself: only a Reset after it is
+    // the user's Escape.
     void BeginEdit(int row, int col, wxGrid* grid) override {
-        cancelled = false;
         wxGridCellChoiceEditor::BeginEdit(row, col, grid);
+        cancelled = false;
     }
     void Reset() override {
         cancelled = true;

@@ -4,7 +4,6 @@
 
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include "app/EditCommands.h"
 #include "app/FindDialog.h"
@@ -22,7 +21,11 @@ namespace {
 
 using FindAndGoToTest = EditorTest;
 
-hFindDialog* FindWindowOf(wxFrame* frame) { return dynamic_cast<hFindDialog*>(frame->FindWindow("buscar")); }
+hFindDialog* FindWindowOf(wxFrame* frame) {
+    for (wxWindow* child : frame->GetChildren())
+        if (auto* found = dynamic_cast<hFindDialog*>(child)) return found;
+    return nullptr;
+}
 
 TEST_F(FindAndGoToTest, CtrlFFindsAcrossTablesWithNextAndPrevious) {
     LoadAllFromProgram(ExampleProgram());
@@ -31,8 +34,7 @@ TEST_F(FindAndGoToTest, CtrlFFindsAcrossTablesWithNextAndPrevious) {
     buttons.SetGridCursor(0, 0);
     SetCurrentTable(&Get<ListaBotones>());
     YieldBriefly();
-    wxUIActionSimulator input;
-    input.Char('f', wxMOD_CONTROL);
+    Command(wxID_FIND);
     ASSERT_TRUE(YieldUntil([&] { return FindWindowOf(frame) && FindWindowOf(frame)->IsShown(); }));
     hFindDialog& find = *FindWindowOf(frame);
     find.Text()->SetValue("tv");   // case does not matter

@@ -12,6 +12,7 @@
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
 #include "program/wx/WxText.h"
+#include "records/RecordKind.h"
 #include "tables/Listas.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/SampleTables.h"
@@ -143,8 +144,8 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts) {
     check(bar->GetMenu(1), edit);
     check(bar->GetMenu(3), help);
     wxMenu* goTo = bar->GetMenu(2);
-    ASSERT_EQ(goTo->GetMenuItemCount(), Listas.size());
-    for (size_t i = 0; i < Listas.size(); ++i)
+    ASSERT_EQ(goTo->GetMenuItemCount(), AllRecordKinds().size());
+    for (size_t i = 0; i < AllRecordKinds().size(); ++i)
         EXPECT_EQ(goTo->FindItemByPosition(i)->GetItemLabel(),
                   Listas[i]->GetTitle() + wxString::Format("\tCtrl+%d", int(i + 1)));
 }

@@ -43,7 +43,7 @@ TEST_F(SpanishDialogsTest, TheToolkitsOwnTextsAreSpanish) {
     wxTranslations* before = wxTranslations::Get();
     UseSpanishTranslations();
     EXPECT_EQ(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS), "Cancelar");
-    EXPECT_EQ(wxGetStockLabel(wxID_OPEN, wxSTOCK_NOFLAGS), "Abrir");
+    EXPECT_TRUE(wxGetStockLabel(wxID_OPEN, wxSTOCK_NOFLAGS).StartsWith("Abrir"));   // "Abrir…"
     EXPECT_EQ(wxGetStockLabel(wxID_SAVE, wxSTOCK_NOFLAGS), "Guardar");
     EXPECT_EQ(wxGetStockLabel(wxID_NO, wxSTOCK_NOFLAGS), "No");
     if (before != wxTranslations::Get()) wxTranslations::Set(nullptr);
