@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
+#include "program/wx/ShellServices.h"
 #include "program/wx/WxText.h"
 
 const wxSize kMessageBoxSize(200, 120);
@@ -55,6 +56,16 @@ hMessageBox::hMessageBox(wxWindow* parent, wxWindowID id, const wxString& text, 
         button->Move(fitted.x / 2 - 40, fitted.y - 64);
     }
 }
+
+namespace {
+
+wxWindow* MainWindowAsParent() { return MainWindow(); }
+
+// The tables show their messages through the same dialog, and their dialogs
+// over the main window.
+const bool installed = (SetMessageDisplay(&ShowMessage), SetDialogParentSource(&MainWindowAsParent), true);
+
+}  // namespace
 
 void ShowMessage(const std::string& text) {
     wxWindow* main = MainWindow();

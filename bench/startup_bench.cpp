@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "testing/TempFolder.h"
 
 extern char** environ;
 
@@ -82,10 +83,8 @@ int main(int argc, char** argv)
     }
     // The editor's start-up probe looks for simulated controllers in the
     // runtime folder; none of another run may be found.
-    std::string runtime = (std::filesystem::temp_directory_path() / "zentrola-bench-XXXXXX").string();
-    if (mkdtemp(runtime.data()) == nullptr)
-        return 1;
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    const TempFolder runtime("zentrola-bench");
+    setenv("XDG_RUNTIME_DIR", runtime.Root().c_str(), 1);
 
     const std::string minimal = argv[1], editor = argv[2], floor = argv[3], large = argv[4];
     // One start of each first, not counted: the libraries come into the cache.
@@ -103,7 +102,6 @@ int main(int argc, char** argv)
         editorLargeTimes.push_back(withProgram.seconds);
         floorMemory.push_back(static_cast<double>(Start({floor, large}).rssKb));
     }
-    std::filesystem::remove_all(runtime);
 
     const double minimalTime = bench::Median(minimalTimes), editorTime = bench::Median(editorTimes);
     char detail[200];

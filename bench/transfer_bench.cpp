@@ -19,14 +19,14 @@
 #include "bench/ProgramGenerator.h"
 #include "link/ControllerProxy.h"
 #include "link/LinkSettings.h"
+#include "link/Protocol.h"
 #include "program/ProgramFile.h"
 #include "sim/SimController.h"
+#include "testing/TempFolder.h"
 
 namespace {
 
-constexpr double kByteSeconds = 11.0 / 9600.0;
 constexpr unsigned kEraseDelayMs = 1000;
-constexpr std::size_t kAckGroup = 32;
 
 struct Transfer {
     double wall = 0;
@@ -144,15 +144,9 @@ std::string Excess(const Transfer& t, double erase)
 
 // Port discovery looks in a folder of our own, so that simulators of other
 // runs on this machine are not found.
-std::string PrivateRuntimeFolder()
+void UseRuntimeFolder(const TempFolder& folder)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zentrola-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::exit(1);
-    }
-    setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
-    return pattern;
+    setenv("XDG_RUNTIME_DIR", folder.Root().c_str(), 1);
 }
 
 }  // namespace
@@ -169,7 +163,8 @@ int main(int argc, char** argv)
         program = ReferenceProgram();
     }
     const ProgramLines sent = WithoutLabels(program);
-    const std::string runtime = PrivateRuntimeFolder();
+    const TempFolder runtime("zentrola-bench");
+    UseRuntimeFolder(runtime);
 
     bool met = true;
     {
@@ -198,7 +193,5 @@ int main(int argc, char** argv)
                       100 * write.cpu / write.wall, 100 * readBack.cpu / readBack.wall);
         met &= bench::Report("2. CPU / wall in transfers (%)", 100 * cpu, "%.2f", 2.0, true, detail);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(runtime, ignored);
     return met ? 0 : 3;
 }

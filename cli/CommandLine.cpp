@@ -1,39 +1,25 @@
 #include "cli/CommandLine.h"
 
-#include <cstddef>
-
+#include "cli/ControllerCommands.h"
+#include "cli/FileCommands.h"
+#include "cli/LearnCommand.h"
+#include "cli/PortsCommand.h"
+#include "cli/ReviewCommand.h"
 #include "program/Cp1252.h"
 
 namespace {
 
-struct CommandShape {
-    const char* name;
-    std::size_t operands;
-    bool controller;   // takes --port and --trace
-    bool verifies;     // takes --verify
-    bool imports;      // takes --format and --repair-nec; `operands` is the least count
-};
-
 const CommandShape kCommands[] = {
-    {"check", 1, false, false, false},
-    {"review", 1, false, false, false},
-    {"normalize", 2, false, false, false},
-    {"merge", 3, false, false, false},
-    {"write", 1, true, true, false},
-    {"read", 1, true, false, false},
-    {"test", 2, true, false, false},
-    {"learn", 3, true, false, false},
-    {"ports", 0, false, false, false},
+    {"check", 1, false, false, false, RunCheck},
+    {"review", 1, false, false, false, RunReview},
+    {"normalize", 2, false, false, false, RunNormalize},
+    {"merge", 3, false, false, false, RunMerge},
+    {"write", 1, true, true, false, RunWrite},
+    {"read", 1, true, false, false, RunRead},
+    {"test", 2, true, false, false, RunTest},
+    {"learn", 3, true, false, false, RunLearn},
+    {"ports", 0, false, false, false, RunPorts},
 };
-
-const CommandShape* FindCommand(const std::string& name)
-{
-    for (const CommandShape& shape : kCommands) {
-        if (name == shape.name)
-            return &shape;
-    }
-    return nullptr;
-}
 
 bool IsHelp(const std::string& argument)
 {
@@ -47,6 +33,15 @@ void RequireControllerCommand(const CommandShape& shape, const std::string& opti
 }
 
 }  // namespace
+
+const CommandShape* FindCommand(const std::string& name)
+{
+    for (const CommandShape& shape : kCommands) {
+        if (name == shape.name)
+            return &shape;
+    }
+    return nullptr;
+}
 
 Invocation ParseCommandLine(const std::vector<std::string>& arguments)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The tool's arguments: a command, its operands and the options of the
 // controller commands.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,20 @@ struct Invocation {
     std::string format;     // import --format NAME; empty: recognised by content
     bool repairNec = false; // import --repair-nec
 };
+
+// One command of the tool: its name, how many operands it takes, which
+// options it accepts and what runs it. The one list of the tool's commands.
+struct CommandShape {
+    const char* name;
+    std::size_t operands;
+    bool controller;   // takes --port and --trace
+    bool verifies;     // takes --verify
+    bool imports;      // takes --format and --repair-nec; `operands` is the least count
+    int (*run)(const Invocation&);
+};
+
+// The command of that name, or null.
+const CommandShape* FindCommand(const std::string& name);
 
 // Options may stand anywhere after the command. Throws UsageError.
 Invocation ParseCommandLine(const std::vector<std::string>& arguments);

@@ -1,9 +1,9 @@
 #include "cli/WireTracePrinter.h"
 
 #include <cstdio>
-#include <sstream>
 
 #include "cli/Terminal.h"
+#include "link/Protocol.h"
 
 namespace {
 
@@ -48,16 +48,6 @@ bool EndsWith(const std::string& text, char last)
     return !text.empty() && text.back() == last;
 }
 
-// The count of a block header, "BLOCK 512"; -1 when there is none.
-long long HeaderCount(const std::string& header)
-{
-    std::istringstream fields(header);
-    std::string word;
-    long long count = -1;
-    if (!(fields >> word >> count))
-        return -1;
-    return count;
-}
 
 }  // namespace
 
@@ -144,7 +134,7 @@ void WireTracePrinter::FollowProtocol(char direction, const std::string& text)
         return;
     if (++repliesSinceCommand < 2)
         return;
-    const long long count = HeaderCount(text);
+    const long long count = BlockHeaderCount(text).value_or(-1);
     if (count > 0) {
         blockDirection = blockCommand == 'U' ? '<' : '>';
         blockRemaining = count;

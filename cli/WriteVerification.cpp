@@ -8,11 +8,6 @@
 
 namespace {
 
-bool StartsWith(const std::string& line, char kind)
-{
-    return !line.empty() && line[0] == kind;
-}
-
 // "C3 aa55..." as a read gives it back, or "" for a code that reads as empty.
 std::string RawIrAsRead(const std::string& line)
 {

@@ -6,28 +6,12 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "cli/ControllerCommands.h"
-#include "cli/FileCommands.h"
-#include "cli/LearnCommand.h"
-#include "cli/PortsCommand.h"
-#include "cli/ReviewCommand.h"
 #include "cli/Terminal.h"
 #include "program/Cp1252.h"
 
 namespace {
 
 const int kUsageStatus = 2;
-
-struct CommandEntry {
-    const char* name;
-    int (*run)(const Invocation&);
-};
-
-const CommandEntry kCommandTable[] = {
-    {"check", RunCheck}, {"review", RunReview}, {"normalize", RunNormalize}, {"merge", RunMerge},
-    {"write", RunWrite}, {"read", RunRead},     {"test", RunTest},           {"ports", RunPorts},
-    {"learn", RunLearn},
-};
 
 int UsageFailure(const UsageError& error)
 {
@@ -37,10 +21,8 @@ int UsageFailure(const UsageError& error)
 
 int Run(const Invocation& invocation)
 {
-    for (const CommandEntry& entry : kCommandTable) {
-        if (invocation.command == entry.name)
-            return entry.run(invocation);
-    }
+    if (const CommandShape* shape = FindCommand(invocation.command))
+        return shape->run(invocation);
     throw UsageError("orden desconocida: " + invocation.command);
 }
 

@@ -37,11 +37,6 @@ public:
     ProgramLines CurrentProgram() override { return {}; }
 };
 
-bool StartsWith(const std::string& line, char kind)
-{
-    return !line.empty() && line[0] == kind;
-}
-
 void CommandDroppingReply(MvcpLink& link, const std::string& command)
 {
     std::vector<std::string> dropped;

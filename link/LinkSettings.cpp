@@ -2,9 +2,6 @@
 
 #include "link/WireChannel.h"
 
-const char* const kControllerDeviceName = "Mirvak VCP";
-const char* const kExpectedIdentification = "QMT471 2012.02.07";
-
 LinkTimeouts& ActiveLinkTimeouts()
 {
     static LinkTimeouts timeouts;
@@ -27,4 +24,18 @@ ChannelOpener& ActiveChannelOpener()
 {
     static ChannelOpener opener;
     return opener;
+}
+
+LinkSettingsRestorer::LinkSettingsRestorer()
+    : timeouts(ActiveLinkTimeouts()), portOverride(PortOverride()), trace(ActiveWireTrace()),
+      opener(ActiveChannelOpener())
+{
+}
+
+LinkSettingsRestorer::~LinkSettingsRestorer()
+{
+    ActiveLinkTimeouts() = timeouts;
+    PortOverride() = portOverride;
+    ActiveWireTrace() = trace;
+    ActiveChannelOpener() = opener;
 }

@@ -1,16 +1,14 @@
 #pragma once
-// Settings of the controller link that are fixed for users: the device name
-// searched among the ports, the line settings, the identification and the
-// per-byte timeouts. Tests shorten the timeouts through LinkTimeouts; the
+// Settings of the controller link that are fixed for users (the protocol's
+// own constants are in link/Protocol.h): the per-byte timeouts. Tests shorten the timeouts through LinkTimeouts; the
 // command-line tool may name the port instead of searching for it.
 #include <functional>
 #include <memory>
 #include <string>
 
-class WireChannel;
+#include "link/Protocol.h"
 
-extern const char* const kControllerDeviceName;      // "Mirvak VCP"
-extern const char* const kExpectedIdentification;    // "QMT471 2012.02.07"
+class WireChannel;
 
 struct LinkTimeouts {
     unsigned normalMs = 10000;   // per byte, between and during exchanges
@@ -34,3 +32,20 @@ WireTrace& ActiveWireTrace();
 // port that cannot be opened. Only tests and fuzzers set it.
 using ChannelOpener = std::function<std::unique_ptr<WireChannel>()>;
 ChannelOpener& ActiveChannelOpener();
+
+// Keeps the settings above as they are when it is made and puts them back
+// when it dies, so that whoever changes them for a while (a test fixture, a
+// benchmark) cannot leave them changed for the next one.
+class LinkSettingsRestorer {
+public:
+    LinkSettingsRestorer();
+    ~LinkSettingsRestorer();
+    LinkSettingsRestorer(const LinkSettingsRestorer&) = delete;
+    LinkSettingsRestorer& operator=(const LinkSettingsRestorer&) = delete;
+
+private:
+    LinkTimeouts timeouts;
+    std::string portOverride;
+    WireTrace trace;
+    ChannelOpener opener;
+};

@@ -1,19 +1,15 @@
 #include "link/MvcpLink.h"
 
-#include <sstream>
 #include <utility>
 
 #include "link/CommPortList.h"
 #include "link/LinkSettings.h"
+#include "link/Protocol.h"
 #include "link/PortHolder.h"
 #include "link/SerialPort.h"
 
 namespace {
 
-constexpr std::uint32_t kBaudRate = 9600;
-constexpr std::uint8_t kDataBits = 8;
-constexpr std::uint8_t kEvenParity = 2;
-constexpr std::size_t kAckGroup = 32;
 // Longest block taken from the controller. Its blocks hold one raw IR code
 // (512 bytes); a count far beyond that is a broken header, and believing it
 // would keep the link reading for as long as bytes keep coming.
@@ -214,14 +210,12 @@ void MvcpLink::EraseProgram()
 
 long long MvcpLink::ReadHeaderCount(const std::string& command)
 {
-    // A word, white space, a decimal count; a header without a count
-    // leaves the size of the block unknown, so the exchange fails.
-    std::istringstream header(ReadLine());
-    std::string word;
-    long long count = 0;
-    if (!(header >> word >> count))
+    // A header without a count leaves the size of the block unknown, so the
+    // exchange fails.
+    const std::optional<long long> count = BlockHeaderCount(ReadLine());
+    if (!count)
         throw MvcpException("error: " + command);
-    return count;
+    return *count;
 }
 
 void MvcpLink::ReadBlock(const std::string& command, std::vector<unsigned char>& block)

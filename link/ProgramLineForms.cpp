@@ -2,14 +2,6 @@
 
 #include "program/TextSplit.h"
 
-namespace {
-
-bool StartsWith(const std::string& line, char kind) {
-    return !line.empty() && line[0] == kind;
-}
-
-}  // namespace
-
 bool IsWirelessSwitchLine(const std::string& line) {
     return StartsWith(line, 'R') && line.find("HABILITADO") != std::string::npos;
 }

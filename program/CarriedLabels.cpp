@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "program/LabelMap.h"
 #include "program/TextSplit.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::string LabelledItem(const std::string& line) {
 
 // The kind letter and number of a record line, "N12 20DF10EF R 1" -> "N12".
 std::string RecordItem(const std::string& line) {
-    if (line.empty() || line[0] == 'X') return {};
+    if (line.empty() || IsLabelLine(line)) return {};
     const std::vector<std::string> pieces = SplitAtSpaces(line.substr(1));
     return line[0] + (pieces.empty() ? std::string() : pieces[0]);
 }

@@ -84,6 +84,10 @@ std::string CellPlace(const std::string& caption, int row, const std::string& he
     return caption + ", fila " + std::to_string(row) + ", columna " + header;
 }
 
+bool RejectsUnencodableWithOwnMessage(CellRule rule) {
+    return rule == CellRule::None || rule == CellRule::NoSpaces;
+}
+
 std::string UnencodableCharReason(char32_t codePoint) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));

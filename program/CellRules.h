@@ -38,3 +38,9 @@ std::string SintaxErrorMessage(const std::string& reason);
 // (only reachable from a window, where the user types Unicode), given as its
 // code point: "caracter no representable: U+03A9".
 std::string UnencodableCharReason(char32_t codePoint);
+
+// Whether a cell holding characters that Windows-1252 cannot hold breaks the
+// rule with UnencodableCharReason: the rules that accept any other character.
+// (Every rule with a character set rejects them with its own reason, as the
+// characters read as '?'.)
+bool RejectsUnencodableWithOwnMessage(CellRule rule);

@@ -23,6 +23,8 @@ std::vector<std::string> SplitAtBars(const std::string& text) {
 
 }  // namespace
 
+bool IsLabelLine(const std::string& line) { return StartsWith(line, 'X'); }
+
 LabelMap BuildLabelMap(const std::string& prefix, const ProgramLines& lines) {
     LabelMap labels;
     for (const std::string& line : lines) {

@@ -9,6 +9,10 @@
 
 using LabelMap = std::map<std::string, std::string>;
 
+// True for a label line: its first character is "X". Label lines never reach
+// the controller.
+bool IsLabelLine(const std::string& line);
+
 LabelMap BuildLabelMap(const std::string& prefix, const ProgramLines& lines);
 
 // The label of a loaded row: the map's entry for the number with trailing

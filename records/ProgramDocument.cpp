@@ -1,5 +1,7 @@
 #include "records/ProgramDocument.h"
 
+#include "program/LabelMap.h"
+
 ProgramDocument::ProgramDocument() : kinds_(AllRecordKinds()) {
     for (const RecordKind* kind : kinds_) tables_.push_back(kind->InitialRows());
 }
@@ -22,7 +24,7 @@ ProgramLines ProgramDocument::Collect(bool excludeLabels) const {
     ProgramLines program;
     for (std::size_t i = 0; i < kinds_.size(); ++i) {
         for (std::string& line : kinds_[i]->Save(tables_[i])) {
-            if (excludeLabels && !line.empty() && line[0] == 'X') continue;
+            if (excludeLabels && IsLabelLine(line)) continue;
             program.push_back(std::move(line));
         }
     }

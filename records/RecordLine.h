@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "program/TextSplit.h"
+
 // True when the line is a record of the kind: its first character is the letter.
-inline bool IsLineOfKind(char letter, const std::string& line) {
-    return !line.empty() && line[0] == letter;
-}
+inline bool IsLineOfKind(char letter, const std::string& line) { return StartsWith(line, letter); }
 
 // The message for a record line that cannot be read: shown as it is, then
 // the line is skipped and loading goes on.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "link/CommPortList.h"
+#include "link/Protocol.h"
 #include "program/TextSplit.h"
 #include "sim/ControllerMemory.h"
 #include "sim/SimPty.h"
@@ -21,8 +22,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// 11 bits per byte (start, 8 data, parity, stop) at 9600 baud.
-constexpr auto kByteTime = std::chrono::nanoseconds(1000000000LL * 11 / 9600);
 // A reader that takes nothing for this long has gone; the rest is dropped.
 constexpr auto kStallLimit = std::chrono::seconds(10);
 constexpr std::size_t kOverlongLine = 100000;

@@ -63,6 +63,8 @@
 #include <thread>
 #include <vector>
 
+#include "link/Protocol.h"
+
 class SimController {
 public:
     struct Options {
@@ -74,7 +76,7 @@ public:
         // How long "@" takes before its "ok".
         unsigned eraseDelayMs = 0;
         // The line answered to "*".
-        std::string identification = "QMT471 2012.02.07";
+        std::string identification = kExpectedIdentification;
         // Announce the port to discovery while running.
         bool announce = true;
         // Folder for the announce file; empty: the folder discovery reads by

@@ -1,6 +1,6 @@
 #include "tables/LearnRow.h"
 
-#include "app/MessageDialog.h"
+#include "program/wx/ShellServices.h"
 #include "learn/LearnTexts.h"
 #include "link/ControllerProxy.h"
 #include "tables/LearnStepDialog.h"
@@ -74,7 +74,7 @@ std::optional<LearnedRow> LearnTableRow(RecordLista& table, int row) {
         learned.status = LearnFailedStatusText(kind, fields, result.outcome == LearnOutcome::ControllerFailed);
     }
     TheControllerProxy().ShowStatus(learned.status);
-    for (const std::string& message : result.messages) ShowMessage(message);
+    for (const std::string& message : result.messages) DisplayMessage(message);
     table.Relayout();
     return learned;
 }

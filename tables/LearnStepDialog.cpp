@@ -4,8 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/MainWindow.h"
-#include "app/MyFrame.h"
+#include "program/wx/ShellServices.h"
 #include "program/wx/WxText.h"
 
 hLearnStepDialog::hLearnStepDialog(wxWindow* parent, const std::string& text, bool learnt)
@@ -32,7 +31,7 @@ hLearnStepDialog::hLearnStepDialog(wxWindow* parent, const std::string& text, bo
 }
 
 LearnStepAnswer AskLearnStep(const std::string& text, bool learnt) {
-    hLearnStepDialog dialog(MainWindow(), text, learnt);
+    hLearnStepDialog dialog(DialogParent(), text, learnt);
     dialog.CentreOnParent();
     const int answer = dialog.ShowModal();
     switch (answer) {

@@ -9,8 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/MessageDialog.h"
 #include "program/ProgramFile.h"
+#include "program/wx/ShellServices.h"
 #include "program/wx/WxText.h"
 #include "tables/CellInView.h"
 #include "tables/ChoiceCellEditor.h"
@@ -41,9 +41,9 @@ bool Lista::HasTestColumn() const { return true; }
 
 bool Lista::HasRowButtons() const { return true; }
 
-void Lista::OnButtonCell(int, int) { ShowMessage("boton"); }
+void Lista::OnButtonCell(int, int) { DisplayMessage("boton"); }
 
-void Lista::TestRow(int) { ShowMessage("Testear linea"); }
+void Lista::TestRow(int) { DisplayMessage("Testear linea"); }
 
 const char* Lista::GetLegend() const { return nullptr; }
 
@@ -254,9 +254,11 @@ bool Lista::LastRowIsBlank() const {
     return true;
 }
 
+void Lista::FinishEdit() { grid->SaveEditControlValue(); }
+
 void Lista::OnAddButton(wxCommandEvent&) {
     // A cell still being edited counts as typed.
-    grid->SaveEditControlValue();
+    FinishEdit();
     if (grid->GetNumberRows() > 0 && LastRowIsBlank()) return;
     {
         UndoStep step;

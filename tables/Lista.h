@@ -14,6 +14,7 @@
 #include <wx/panel.h>
 
 #include "program/ProgramLines.h"
+#include "program/wx/TableCaption.h"
 #include "tables/GridFitter.h"
 #include "records/RecordKind.h"
 
@@ -29,7 +30,7 @@ struct ColumnSpec {
     const wxString* choices = nullptr;   // choiceCount texts of static lifetime, not owned
 };
 
-class Lista : public wxPanel {
+class Lista : public wxPanel, public TableCaption {
 public:
     explicit Lista(wxWindow* parent);
 
@@ -46,7 +47,7 @@ public:
     // it; true otherwise. (It takes the place of wxWindow::Validate, which
     // nothing else calls on a table.)
     bool Validate() override = 0;
-    virtual wxString GetTitle() const;
+    wxString GetTitle() const override;
     virtual std::vector<ColumnSpec> GetColumns() const;
     virtual bool HasTestColumn() const;
     virtual bool HasRowButtons() const;
@@ -68,6 +69,10 @@ public:
     // Tables that learn codes have a button "Aprender vacíos" under the grid.
     virtual bool HasLearnEmptyButton() const { return false; }
     virtual void OnLearnEmpty() {}
+
+    // The text of a cell being edited is stored in the grid as typed; the
+    // editor stays open. Everything that reads the table's cells calls this first.
+    void FinishEdit();
 
     wxGrid* GetGrid() const { return grid; }
     bool IsModified() const { return modified; }

@@ -1,8 +1,13 @@
 #include "tables/Listas.h"
 
+#include <stdexcept>
+#include <string>
+
 #include <wx/grid.h>
 
-#include "app/BadLinesDialog.h"
+#include "program/LabelMap.h"
+#include "records/RecordKind.h"
+#include "tables/BadLinesDialog.h"
 #include "tables/Lista.h"
 #include "tables/ListaAliasIR.h"
 #include "tables/ListaBotones.h"
@@ -20,23 +25,27 @@ std::vector<Lista*> Listas;
 
 namespace {
 
-template <class Table>
-void Create(std::vector<Lista*>& tables, wxWindow* parent) {
-    tables.push_back(new Table(parent));
+// The table editor of one record kind.
+Lista* CreateTableFor(const RecordKind& kind, wxWindow* parent) {
+    switch (kind.Letter()) {
+    case 'B': return new ListaBotones(parent);
+    case 'M': return new ListaMacros(parent);
+    case 'N': return new ListaComandosIRNEC(parent);
+    case 'C': return new ListaComandosIRCrudos(parent);
+    case 'S': return new ListaComandosSerial(parent);
+    case 'V': return new ListaVelocidadesSerial(parent);
+    case 'A': return new ListaAliasIR(parent);
+    case 'R': return new ListaParametrosRemotos(parent);
+    }
+    throw std::logic_error(std::string("no table editor for the record kind ") + kind.Letter());
 }
 
 }  // namespace
 
 void CreateListas(wxWindow* parent) {
+    // The order of the kinds is the core's.
     std::vector<Lista*> tables;
-    Create<ListaBotones>(tables, parent);
-    Create<ListaMacros>(tables, parent);
-    Create<ListaComandosIRNEC>(tables, parent);
-    Create<ListaComandosIRCrudos>(tables, parent);
-    Create<ListaComandosSerial>(tables, parent);
-    Create<ListaVelocidadesSerial>(tables, parent);
-    Create<ListaAliasIR>(tables, parent);
-    Create<ListaParametrosRemotos>(tables, parent);
+    for (const RecordKind* kind : AllRecordKinds()) tables.push_back(CreateTableFor(*kind, parent));
     Listas = std::move(tables);
     ResetEditHistory();
 }
@@ -59,7 +68,7 @@ void ClearAllRows() {
 
 bool AnyModified() {
     for (Lista* table : Listas) {
-        table->GetGrid()->SaveEditControlValue();
+        table->FinishEdit();
         if (table->IsModified()) return true;
     }
     return false;
@@ -87,9 +96,9 @@ void ValidateAll() {
 ProgramLines CollectProgramLines(bool excludeLabels) {
     ProgramLines lines;
     for (Lista* table : Listas) {
-        table->GetGrid()->SaveEditControlValue();
+        table->FinishEdit();
         for (std::string& line : table->SaveToProgram()) {
-            if (excludeLabels && !line.empty() && line[0] == 'X') continue;
+            if (excludeLabels && IsLabelLine(line)) continue;
             lines.push_back(std::move(line));
         }
     }
@@ -99,7 +108,7 @@ ProgramLines CollectProgramLines(bool excludeLabels) {
 std::vector<std::string_view> CollectProgramText() {
     std::vector<std::string_view> parts;
     for (Lista* table : Listas) {
-        table->GetGrid()->SaveEditControlValue();
+        table->FinishEdit();
         parts.push_back(table->ProgramText());
     }
     parts.push_back("\r");  // the empty line after the program

@@ -7,8 +7,8 @@
 #include <functional>
 #include <map>
 
-#include "app/MessageDialog.h"
 #include "program/wx/CellChecker.h"
+#include "program/wx/ShellServices.h"
 #include "program/CellRules.h"
 #include "program/SintaxErrorException.h"
 #include "program/ProgramFile.h"
@@ -163,7 +163,7 @@ void RecordLista::RowsChanged() const {
 
 bool RecordLista::Validate() {
     // The check must see what the user typed last, as saving will.
-    grid->SaveEditControlValue();
+    FinishEdit();
     CurrentRows();
     if (text.checked) return true;
     for (const CellCheck& check : kind.Checks(text.rows)) {
@@ -199,7 +199,7 @@ bool RecordLista::Passes(const CellCheck& check) const {
     if (check.row < 0 || check.col < 0 || row >= text.rows.size() || col >= columns.size() || col >= 32)
         return false;   // the checker itself decides
     const bool lossy = (text.lossy[row] >> col) & 1u;
-    if (lossy && (check.rule == CellRule::None || check.rule == CellRule::NoSpaces)) return false;
+    if (lossy && RejectsUnencodableWithOwnMessage(check.rule)) return false;
     return !BrokenRule(check.rule, text.rows[row][col], check.choices);
 }
 
@@ -309,5 +309,5 @@ void RecordLista::ShowMessages(const Messages& messages) {
         for (const std::string& message : messages) collected->Add(message);
         return;
     }
-    for (const std::string& message : messages) ShowMessage(message);
+    for (const std::string& message : messages) DisplayMessage(message);
 }

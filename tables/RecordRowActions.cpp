@@ -1,6 +1,6 @@
 #include "tables/RecordRowActions.h"
 
-#include "app/MessageDialog.h"
+#include "program/wx/ShellServices.h"
 #include "link/ControllerProxy.h"
 #include "program/wx/CellChecker.h"
 #include "program/SintaxErrorException.h"
@@ -11,7 +11,7 @@ void TestRecordRow(RecordLista& table, int row) {
     try {
         table.Validate();
     } catch (const SintaxErrorException& error) {
-        ShowMessage(error.what());
+        DisplayMessage(error.what());
         return;
     }
     const Row fields = table.ReadRows().at(static_cast<size_t>(row));
@@ -26,7 +26,7 @@ bool LearnNumberIsValid(RecordLista& table, int row) {
     try {
         CellChecker(*table.GetGrid()).CheckNumber(row, table.Kind().NumberColumn());
     } catch (const SintaxErrorException& error) {
-        ShowMessage(error.what());
+        DisplayMessage(error.what());
         return false;
     }
     return true;

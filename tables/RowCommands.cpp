@@ -5,8 +5,8 @@
 #include <wx/clipbrd.h>
 #include <wx/grid.h>
 
-#include "app/MessageDialog.h"
 #include "program/ProgramFile.h"
+#include "program/wx/ShellServices.h"
 #include "program/wx/WxText.h"
 #include "tables/CellInView.h"
 #include "tables/RecordLista.h"
@@ -132,5 +132,5 @@ void PasteRowsFromClipboard(RecordLista& table) {
         if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data)) text = data.GetText();
     }
     if (!PasteProgramText(table, FromWx(text)))
-        ShowMessage("El portapapeles no tiene filas para " + table.Kind().Title());
+        DisplayMessage("El portapapeles no tiene filas para " + table.Kind().Title());
 }

@@ -5,7 +5,7 @@
 #include "program/SintaxErrorException.h"
 #include "program/TextSplit.h"
 #include "program/wx/WxText.h"
-#include "tables/Lista.h"
+#include "program/wx/TableCaption.h"
 
 namespace {
 
@@ -41,12 +41,11 @@ void CellChecker::Check(const CellCheck& check) { Apply(check.row, check.col, ch
 
 void CellChecker::Apply(int row, int col, CellRule rule, const std::vector<std::string>& choices) {
     bool lossy = false;
-    // Characters the code page cannot hold read as '?', which every rule with
-    // a character set rejects with its own reason; the rules that accept any
-    // other character need the message of their own.
+    // Characters the code page cannot hold read as '?': a label names the
+    // character itself rather than the '?'.
     const wxString cell = grid.GetCellValue(row, col);
     const std::string text = FromWx(cell, &lossy);
-    if (lossy && (rule == CellRule::None || rule == CellRule::NoSpaces || rule == CellRule::Name))
+    if (lossy && (RejectsUnencodableWithOwnMessage(rule) || rule == CellRule::Name))
         Fail(row, col, SintaxErrorMessage(UnencodableCharReason(FirstUnencodable(cell))));
     if (const std::optional<std::string> reason = BrokenRule(rule, text, choices))
         Fail(row, col, SintaxErrorMessage(*reason));
@@ -63,6 +62,6 @@ void CellChecker::Fail(int row, int col, const std::string& message) {
 
 std::string CellChecker::Caption() const {
     if (caption) return *caption;
-    if (const auto* lista = dynamic_cast<const Lista*>(grid.GetParent())) return FromWx(lista->GetTitle());
+    if (const auto* table = dynamic_cast<const TableCaption*>(grid.GetParent())) return FromWx(table->GetTitle());
     return std::string();
 }

@@ -128,6 +128,9 @@ struct FailureCase {
     std::string errTail;
 };
 
+// Shown as the case's name in test names and failures.
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 class ControllerFailureTest : public ControllerCommandTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(ControllerFailureTest, ReportsTheOperationsMessageThenTheCommands)
@@ -227,6 +230,9 @@ struct TestCommandCase {
     std::string errTail;   // empty: the test succeeds
     std::string lastCommand;
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const TestCommandCase& c, std::ostream* out) { *out << c.name; }
 
 ProgramLines EveryKindWith(const std::string& from, const std::string& to)
 {

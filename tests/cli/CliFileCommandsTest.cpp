@@ -66,6 +66,9 @@ struct CheckCase {
     int status;
 };
 
+// Shown as the case's name in test names and failures.
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
+
 class CheckTest : public FileCommandTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(CheckTest, PrintsTheEditorsMessagesInOrder)
@@ -115,6 +118,9 @@ struct NormalizeCase {
     std::string err;
     bool outWritten;
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const NormalizeCase& c, std::ostream* out) { *out << c.name; }
 
 class NormalizeOutcomeTest : public FileCommandTest, public ::testing::WithParamInterface<NormalizeCase> {};
 

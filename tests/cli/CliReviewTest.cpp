@@ -12,6 +12,9 @@ struct ReviewCliCase {
     std::string err;
 };
 
+// Shown as the case's name in test names and failures.
+void PrintTo(const ReviewCliCase& c, std::ostream* out) { *out << c.name; }
+
 class ReviewCliTest : public ::testing::TestWithParam<ReviewCliCase> {};
 
 TEST_P(ReviewCliTest, PrintsFindingsAndFailsOnErrorsAndWarnings) {

@@ -117,20 +117,6 @@ CliResult RunCli(const std::vector<std::string>& arguments, const CliOptions& op
     return result;
 }
 
-TempFolder::TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "zentrola-cli-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        ADD_FAILURE() << "no temporary folder";
-    path = pattern;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 void WriteBytes(const std::string& fileName, const std::string& bytes)
 {
     std::ofstream file(fileName, std::ios::binary | std::ios::trunc);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "program/ProgramLines.h"
+#include "testing/TempFolder.h"
 
 namespace clitest {
 
@@ -25,21 +26,6 @@ struct CliOptions {
 };
 
 CliResult RunCli(const std::vector<std::string>& arguments, const CliOptions& options = {});
-
-// A temporary folder removed with its contents at the end of the test.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string Path(const std::string& name) const { return path + "/" + name; }
-    const std::string& Root() const { return path; }
-
-private:
-    std::string path;
-};
 
 void WriteBytes(const std::string& fileName, const std::string& bytes);
 // The file's bytes; "<missing>" when it cannot be read.

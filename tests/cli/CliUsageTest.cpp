@@ -10,6 +10,9 @@ struct UsageCase {
     std::string complaint;
 };
 
+// Shown as the case's name in test names and failures.
+void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
+
 class UsageTest : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(UsageTest, ExplainsAndShowsTheUsage)

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "program/CellRules.h"
 
 namespace {
@@ -18,6 +23,32 @@ struct RuleCase {
     std::vector<std::string> choices;
     std::string reason;  // empty: the text passes
 };
+
+// A case reads as its rule, its text and whether it passes, such as
+// "Number_x2012_Fails" for " 12": letters and digits stay, a space becomes
+// "_", any other byte "x" and its hexadecimal value.
+std::string CaseName(const RuleCase& c) {
+    static const char* const kRuleNames[] = {"None",       "Name",       "Number",  "Choice",  "NumberList",
+                                             "MacroSteps", "HexCode",    "IpChars", "NoSpaces"};
+    std::string name = std::string(kRuleNames[static_cast<int>(c.rule)]) + "_";
+    if (c.text.empty()) name += "Empty";
+    for (unsigned char byte : c.text) {
+        if (std::isalnum(byte) && byte < 0x80) {
+            name += static_cast<char>(byte);
+        } else if (byte == ' ') {
+            name += '_';
+        } else {
+            static const char kHex[] = "0123456789ABCDEF";
+            name += 'x';
+            name += kHex[byte >> 4];
+            name += kHex[byte & 15];
+        }
+    }
+    if (!c.choices.empty()) name += "_Of" + std::to_string(c.choices.size());
+    return name + (c.reason.empty() ? "_Passes" : "_Fails");
+}
+
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << CaseName(c); }
 
 class CellRuleTest : public ::testing::TestWithParam<RuleCase> {};
 
@@ -87,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{CellRule::NoSpaces, "a b", {}, kSpaceFault},
         RuleCase{CellRule::NoSpaces, " ", {}, kSpaceFault},
         // No rule: anything passes.
-        RuleCase{CellRule::None, std::string("\x80\xFF \0|", 5), {}, ""}));
+        RuleCase{CellRule::None, std::string("\x80\xFF \0|", 5), {}, ""}),
+    [](const ::testing::TestParamInfo<RuleCase>& info) { return CaseName(info.param); });
 
 TEST(SintaxErrorMessage, IsThePrefixAndTheReason) {
     EXPECT_EQ(kSintaxErrorPrefix, "Error de sintaxis:\n");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "program/LabelMap.h"
 #include "program/TextSplit.h"
 
@@ -11,6 +13,9 @@ struct LabelCase {
     std::string number;
     std::string label;  // what a loaded alias with that number is called
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.name; }
 
 class AliasLabelTest : public ::testing::TestWithParam<LabelCase> {};
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "program/ProgramFile.h"
+#include "testing/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -16,12 +17,8 @@ namespace {
 
 class LongFileNameTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/zentrola-names-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        folder_ = name;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    TempFolder temp_{"zentrola-names"};
+    void SetUp() override { folder_ = temp_.Root(); }
 
     std::size_t EntryCount() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "records/NecRecords.h"
 
 namespace {
@@ -12,6 +14,9 @@ struct LoadCase {
     Rows rows;
     Messages messages;
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 class NecLoadTest : public ::testing::TestWithParam<LoadCase> {};
 
@@ -133,6 +138,9 @@ struct ReplyCase {
     Row row;
     Messages messages;
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const ReplyCase& c, std::ostream* out) { *out << c.name; }
 
 class NecLearnReplyTest : public ::testing::TestWithParam<ReplyCase> {};
 

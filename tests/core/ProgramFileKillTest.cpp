@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "program/ProgramFile.h"
+#include "testing/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -36,12 +37,8 @@ std::string Contents(const std::string& path) {
 
 class ProgramFileKillTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/zentrola-kill-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        folder_ = name;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    TempFolder temp_{"zentrola-kill"};
+    void SetUp() override { folder_ = temp_.Root(); }
 
     // A child that saves the two programs in turn until it is killed; returns
     // once it has started.

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "program/ProgramFile.h"
+#include "testing/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,6 +22,9 @@ struct SplitCase {
     std::string text;
     ProgramLines lines;
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
 
 class SplitProgramTextTest : public ::testing::TestWithParam<SplitCase> {};
 
@@ -47,12 +52,8 @@ TEST(JoinProgramText, EachLineEndsInCrThenOneEmptyLine) {
 
 class ProgramFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/zentrola-file-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        folder_ = name;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    TempFolder temp_{"zentrola-file"};
+    void SetUp() override { folder_ = temp_.Root(); }
 
     std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
 

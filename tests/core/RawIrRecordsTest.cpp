@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "records/RawIrRecords.h"
 
 namespace {
@@ -18,6 +20,9 @@ struct LoadCase {
     ProgramLines lines;
     Rows rows;
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 class RawIrLoadTest : public ::testing::TestWithParam<LoadCase> {};
 
@@ -101,6 +106,9 @@ struct LearnCase {
     std::string code;  // the row's code afterwards
     Messages messages;
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const LearnCase& c, std::ostream* out) { *out << c.name; }
 
 class RawIrLearnTest : public ::testing::TestWithParam<LearnCase> {};
 

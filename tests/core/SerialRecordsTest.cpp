@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "records/SerialRecords.h"
 
 namespace {
@@ -12,6 +14,9 @@ struct LoadCase {
     Rows rows;
     Messages messages;
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 class SerialLoadTest : public ::testing::TestWithParam<LoadCase> {};
 

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "program/ProgramFile.h"
 #include "records/ProgramDocument.h"
 #include "records/RawIrRecords.h"
+#include "testing/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -54,14 +56,13 @@ struct UnusualFile {
     std::function<void(const Opened&)> check;
 };
 
+// Shown as the case's name in test names and failures.
+void PrintTo(const UnusualFile& c, std::ostream* out) { *out << c.name; }
+
 class UnusualProgramFileTest : public ::testing::TestWithParam<UnusualFile> {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/zentrola-unusual-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        folder_ = name;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    TempFolder temp_{"zentrola-unusual"};
+    void SetUp() override { folder_ = temp_.Root(); }
 
     void Open(const std::string& path, Opened& opened) {
         ASSERT_TRUE(ReadProgramFile(path, opened.lines));

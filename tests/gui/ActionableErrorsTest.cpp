@@ -7,7 +7,7 @@
 
 #include <wx/scrolwin.h>
 
-#include "app/BadLinesDialog.h"
+#include "tables/BadLinesDialog.h"
 #include "app/FileCommands.h"
 #include "program/wx/WxText.h"
 #include "tables/ListaAliasIR.h"

@@ -22,6 +22,7 @@
 #include "sim/SimController.h"
 #include "tables/Lista.h"
 #include "tables/Listas.h"
+#include "testing/TempFolder.h"
 #include "tests/support/GuiTestSupport.h"
 
 // What a controller operation shows when no controller is attached (Windows-1252).
@@ -31,17 +32,13 @@ inline const std::string kNoControllerMessage =
 class EditorTest : public testing::Test {
 protected:
     void SetUp() override {
-        savedTimeouts = ActiveLinkTimeouts();
-        savedPort = PortOverride();
         savedDirectory = wxGetCwd();
         ActiveLinkTimeouts().normalMs = 2000;
         ActiveLinkTimeouts().drainMs = 30;
         PortOverride() = "/nonexistent/zentrola-test-port";
         InstallControllerFeedback();
 
-        std::string pattern = (std::filesystem::temp_directory_path() / "zentrola-gui-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = temp.Root();
 
         OpenFrame(wxString());
     }
@@ -50,10 +47,6 @@ protected:
         CloseFrame();
         sim.reset();
         wxSetWorkingDirectory(savedDirectory);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        ActiveLinkTimeouts() = savedTimeouts;
-        PortOverride() = savedPort;
     }
 
     void OpenFrame(const wxString& startupFile) {
@@ -123,10 +116,10 @@ protected:
 
     MyFrame* frame = nullptr;
     std::unique_ptr<SimController> sim;
+    TempFolder temp{"zentrola-gui"};
     std::filesystem::path folder;
 
 private:
-    LinkTimeouts savedTimeouts;
-    std::string savedPort;
+    LinkSettingsRestorer restorer;   // the link's settings back as they were
     wxString savedDirectory;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <vector>
 
 #include "app/FileCommands.h"
@@ -62,6 +63,9 @@ struct FitCase {
     const char* name;
     void (*change)(NecTable& table, wxGrid& grid);
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
 
 const FitCase kFitCases[] = {
     {"a wider label", [](NecTable&, wxGrid& grid) { grid.SetCellValue(3, 0, "una etiqueta mucho mas larga que todas"); }},

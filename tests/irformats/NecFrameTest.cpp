@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "irformats/NecFrame.h"
 
 namespace {
@@ -15,6 +17,9 @@ struct DecodeCase {
     uint32_t reversedWord;
     const char* scancode;
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.name; }
 
 class NecDecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 

@@ -2,6 +2,7 @@
 // is unplugged: each fails with one message, closes its notices and leaves the
 // next operation free to work.
 #include <functional>
+#include <ostream>
 
 #include "link/CommPortList.h"
 #include "tests/link/ProxyTestSupport.h"
@@ -103,6 +104,9 @@ TEST_P(NoControllerTest, FailsWithHardwareNotFoundShownOnce)
     ExpectNoticesBalanced();
 }
 
+// Shown as the case's name in test names and failures.
+void PrintTo(const NoControllerCase& c, std::ostream* out) { *out << AbsenceName(c.absence) << "_" << c.operation.name; }
+
 INSTANTIATE_TEST_SUITE_P(Cases, NoControllerTest, ::testing::ValuesIn(NoControllerCases()),
                          [](const auto& info) {
                              return AbsenceName(info.param.absence) + "_" + info.param.operation.name;
@@ -128,6 +132,9 @@ struct MidWriteCase {
     const char* message;
     bool programKnown;     // the lines were all sent before the failure
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const MidWriteCase& c, std::ostream* out) { *out << c.name; }
 
 class MidWriteFailureTest : public ProxyFixture, public ::testing::WithParamInterface<MidWriteCase> {};
 

@@ -14,6 +14,9 @@ struct LearnCase {
     const char* expectedLine;
 };
 
+// Shown as the case's name in test names and failures.
+void PrintTo(const LearnCase& c, std::ostream* out) { *out << c.name; }
+
 class LearnTextTest : public ProxyFixture, public ::testing::WithParamInterface<LearnCase> {};
 
 TEST_P(LearnTextTest, LearnedCodeComesBackFromTheQuery)

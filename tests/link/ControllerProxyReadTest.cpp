@@ -94,6 +94,9 @@ struct ReadFailureCase {
     const char* message;
 };
 
+// Shown as the case's name in test names and failures.
+void PrintTo(const ReadFailureCase& c, std::ostream* out) { *out << c.name; }
+
 class ReadFailureTest : public ReadProgramTest,
                         public ::testing::WithParamInterface<ReadFailureCase> {};
 

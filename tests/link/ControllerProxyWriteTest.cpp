@@ -79,6 +79,9 @@ struct WifiCase {
     Commands sentAfterPrologue;
 };
 
+// Shown as the case's name in test names and failures.
+void PrintTo(const WifiCase& c, std::ostream* out) { *out << c.name; }
+
 class WriteWifiTest : public ProxyFixture, public ::testing::WithParamInterface<WifiCase> {};
 
 TEST_P(WriteWifiTest, LastHabilitadoLineDecidesTheFinalSwitch)
@@ -105,6 +108,9 @@ struct FaultyRawCase {
     std::string line;
     std::string message;
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const FaultyRawCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<FaultyRawCase> FaultyRawCases()
 {

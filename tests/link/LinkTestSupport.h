@@ -14,27 +14,7 @@
 #include "link/CommPortList.h"
 #include "link/LinkSettings.h"
 #include "sim/SimController.h"
-
-// A temporary folder removed with its contents at the end of the test.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zentrola-link-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            ADD_FAILURE() << "no temporary folder";
-        path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::filesystem::path path;
-};
+#include "testing/TempFolder.h"
 
 // Waits until the simulated controller has done something the test needs;
 // false when it never happens.
@@ -53,23 +33,17 @@ class LinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedTimeouts = ActiveLinkTimeouts();
-        savedOverride = PortOverride();
         // Long enough for a loaded machine; short enough for the tests that
         // wait for a timeout on purpose.
         ActiveLinkTimeouts().normalMs = 2000;
         ActiveLinkTimeouts().drainMs = 30;
         // Nothing of the machine's own is found by accident.
-        CommPortList::SetDiscoveryRootsForTesting((folder.path / "sys").string(),
-                                                  (folder.path / "ports").string());
+        CommPortList::SetDiscoveryRootsForTesting(folder.Path("sys"),
+                                                  folder.Path("ports"));
     }
 
     void TearDown() override
     {
-        ActiveLinkTimeouts() = savedTimeouts;
-        PortOverride() = savedOverride;
-        ActiveWireTrace() = nullptr;
-        ActiveChannelOpener() = nullptr;
         CommPortList::SetDiscoveryRootsForTesting("", "");
     }
 
@@ -93,12 +67,11 @@ protected:
         return *sim;
     }
 
-    std::string AnnounceFolder() const { return (folder.path / "ports").string(); }
+    std::string AnnounceFolder() const { return folder.Path("ports"); }
 
     TempFolder folder;
     std::unique_ptr<SimController> sim;
 
 private:
-    LinkTimeouts savedTimeouts;
-    std::string savedOverride;
+    LinkSettingsRestorer restorer;   // timeouts, port override, trace and opener back as they were
 };

@@ -213,7 +213,7 @@ TEST_F(ConstructionTest, WithoutIdentificationNothingIsSent)
 
 TEST_F(ConstructionTest, ProbeDropsAMissingController)
 {
-    PortOverride() = (folder.path / "no-such-port").string();
+    PortOverride() = folder.Path("no-such-port");
     ProbeController();
     EXPECT_EQ(MvcpText([] { MvcpLink link(""); }), "hardware not found");
 }

@@ -71,8 +71,8 @@ protected:
         ASSERT_EQ(ids.size(), names.size());
     }
 
-    fs::path Sysfs() const { return folder.path / "sys"; }
-    fs::path Announce() const { return folder.path / "ports"; }
+    fs::path Sysfs() const { return folder.Path("sys"); }
+    fs::path Announce() const { return folder.Path("ports"); }
 
     Names ids = {"left over"};
     Names names = {"left over", "and more"};
@@ -105,7 +105,7 @@ TEST_F(PortDiscoveryTest, AnnouncedPortsFollowTheSystemPortsAndStaleOnesAreSkipp
 {
     FakeSysfs sysfs(Sysfs());
     sysfs.PlatformPort("ttyS0", "4");
-    const std::string present = (folder.path / "present-device").string();
+    const std::string present = folder.Path("present-device");
     WriteFile(present, "");
     const std::string self = std::to_string(getpid());
     WriteFile(Announce() / "sim-1-1", present + "\tMirvak VCP (simulated)\t" + self + "\n");
@@ -123,9 +123,9 @@ TEST_F(PortDiscoveryTest, AnnouncedPortsFollowTheSystemPortsAndStaleOnesAreSkipp
 // not believed.
 TEST_F(PortDiscoveryTest, AnnounceFolderOfAnotherUserIsIgnored)
 {
-    const std::string present = (folder.path / "present-device").string();
+    const std::string present = folder.Path("present-device");
     WriteFile(present, "");
-    const fs::path elsewhere = folder.path / "elsewhere";
+    const fs::path elsewhere = folder.Path("elsewhere");
     WriteFile(elsewhere / "sim-1-1", present + "\tMirvak VCP\n");
     fs::create_directory_symlink(elsewhere, Announce());
     List();

@@ -94,20 +94,14 @@ inline long Count(const std::vector<std::string>& items, const std::string& item
 // Short timeouts: a silent controller fails an operation within a second.
 class TimeoutsShortened {
 public:
-    TimeoutsShortened() : saved(ActiveLinkTimeouts()), savedPort(PortOverride())
+    TimeoutsShortened()
     {
         ActiveLinkTimeouts().normalMs = 1000;
         ActiveLinkTimeouts().drainMs = 20;
     }
-    ~TimeoutsShortened()
-    {
-        ActiveLinkTimeouts() = saved;
-        PortOverride() = savedPort;
-    }
 
 private:
-    LinkTimeouts saved;
-    std::string savedPort;
+    LinkSettingsRestorer restorer;
 };
 
 inline SimController::Options QuietOptions()

@@ -150,13 +150,13 @@ TEST_F(SerialPortTest, PathsThatCannotBeOpened)
 {
     TempFolder folder;
     // A path to the very same terminal, too long for the path buffer.
-    std::filesystem::path deep = folder.path;
+    std::filesystem::path deep = folder.Root();
     while (deep.string().size() < 140)
         deep /= "deeper-folder-name";
     std::filesystem::create_directories(deep);
     const std::filesystem::path longLink = deep / "port";
     std::filesystem::create_symlink(pty.SlavePath(), longLink);
-    const std::filesystem::path shortLink = folder.path / "p";
+    const std::filesystem::path shortLink = folder.Path("p");
     std::filesystem::create_symlink(pty.SlavePath(), shortLink);
 
     const std::string cases[] = {"", "/dev/zentrola-no-such-port", longLink.string(),
@@ -172,7 +172,7 @@ TEST_F(SerialPortTest, PathsThatCannotBeOpened)
 TEST_F(SerialPortTest, AFileThatIsNoTerminalCannotBeConfigured)
 {
     TempFolder folder;
-    const std::string plain = (folder.path / "plain").string();
+    const std::string plain = folder.Path("plain");
     std::ofstream(plain) << "x";
     EXPECT_EQ(FailureText<SerialPortCannotSetException>([&] { SerialPort port(plain, kBaud, kBits, kEven); }),
               "can't get port status");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "review/ProgramReview.h"
 #include "records/RawIrRecords.h"
@@ -21,6 +22,9 @@ struct ReviewCase {
     std::function<void(ProgramDocument&)> change;
     std::vector<Expected> findings;
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const ReviewCase& c, std::ostream* out) { *out << c.name; }
 
 class ReviewTest : public ::testing::TestWithParam<ReviewCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "review/WhereUsed.h"
 #include "tests/review/ReviewFixture.h"
 
@@ -11,6 +13,9 @@ struct WhereCase {
     int row;
     const char* text;
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const WhereCase& c, std::ostream* out) { *out << c.name; }
 
 class WhereUsedTest : public ::testing::TestWithParam<WhereCase> {};
 

@@ -1,4 +1,4 @@
-// The GUI suite's entry: starts wxWidgets once for the whole process, sends
+// The GUI suite's entry: starts wxWidgets once for the process, sends
 // its log to stderr, turns its asserts into test failures and answers any
 // modal dialog that no test expected with Cancel (and a failure), so a
 // headless run never hangs on a window nobody will close.
@@ -38,6 +38,9 @@ wxIMPLEMENT_APP_NO_MAIN(GuiTestApp);
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (CTest asks at build time, maybe without a display)
+    // runs none, so it needs no window system.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "cannot start wxWidgets (is there a display?)\n");
         return 2;

@@ -1,12 +1,11 @@
-#include "app/BadLinesDialog.h"
+#include "tables/BadLinesDialog.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/MainWindow.h"
-#include "app/MyFrame.h"
+#include "program/wx/ShellServices.h"
 #include "program/wx/WxText.h"
 
 hBadLinesDialog::hBadLinesDialog(wxWindow* parent, const std::vector<std::string>& report)
@@ -31,7 +30,7 @@ wxString hBadLinesDialog::ListText() const { return list->GetValue(); }
 
 void ShowBadLines(const std::vector<std::string>& report) {
     if (report.empty()) return;
-    hBadLinesDialog dialog(MainWindow(), report);
-    if (!MainWindow()) dialog.CentreOnScreen();
+    hBadLinesDialog dialog(DialogParent(), report);
+    if (!DialogParent()) dialog.CentreOnScreen();
     dialog.ShowModal();
 }
