@@ -9,8 +9,9 @@
 
 bool ConfirmDiscardChanges() {
     if (!AnyModified()) return false;
-    const int answer = wxMessageBox(ToWx("El programa fue modificado y no guardado. \xBF" "Desea continuar?"),
-                                    wxASCII_STR("ATENCION"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION,
-                                    MainWindow());
-    return answer != wxYES;
+    // The buttons say what they do.
+    wxMessageDialog question(MainWindow(), ToWx("El programa fue modificado y no guardado. \xBF" "Desea continuar?"),
+                             wxASCII_STR("ATENCION"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    question.SetYesNoLabels(wxASCII_STR("Descartar cambios"), wxASCII_STR("Cancelar"));
+    return question.ShowModal() != wxID_YES;
 }

@@ -13,6 +13,7 @@
 #include "program/SintaxErrorException.h"
 #include "program/wx/WxText.h"
 #include "tables/Listas.h"
+#include "tables/UndoHistory.h"
 
 // Writing is not saving: the modified flags and the file name stay. The
 // write erases the controller first, so the user is asked before.
@@ -44,6 +45,7 @@ void MyFrame::OnReadFromController(wxCommandEvent&) {
     labelled.insert(labelled.end(), carried.labelLines.begin(), carried.labelLines.end());
     ClearAllRows();
     LoadAllFromProgram(labelled);
+    ResetEditHistory();
     SetAllModified(false);
     SetSuggestedFileName(GetCurrentFileName());
     SetCurrentFileName(wxString());

@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 
 #include "app/ConfirmDiscardChanges.h"
+#include "app/FileQuestions.h"
 #include "app/FileSystemName.h"
 #include "app/MainWindow.h"
 #include "app/MessageDialog.h"
@@ -19,6 +20,7 @@
 #include "program/SintaxErrorException.h"
 #include "program/wx/WxText.h"
 #include "tables/Listas.h"
+#include "tables/UndoHistory.h"
 
 const char* const kFileReadError = "Error leyendo el archivo";
 
@@ -26,9 +28,13 @@ namespace {
 
 const char* const kFileWriteError = "Error escribiendo el archivo";
 const char* const kDialogMessage = "Seleccione el archivo";
+const char* const kConvertedFromUtf8 =
+    "El archivo estaba escrito en UTF-8: se ley\xF3 como UTF-8 y se convirti\xF3 a Windows-1252.";
 const char* const kProgramWildcard = "Programas IR (*.zolp)|*.zolp";
 constexpr long kOpenDialogStyle = wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR;
-constexpr long kSaveDialogStyle = wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR;
+// The question before replacing a file is the program's own (Spanish, and
+// asked also when ".zolp" was added to the name typed).
+constexpr long kSaveDialogStyle = wxFD_SAVE | wxFD_CHANGE_DIR;
 
 const char* const kChangedOnDiskQuestion =
     "El archivo cambi\xF3 en el disco despu\xE9s de abrirlo o guardarlo. \xBF" "Desea reemplazarlo?";
@@ -76,9 +82,10 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk) {
     bool chosenNow = false;
     if (alwaysAsk || frame.GetCurrentFileName().empty()) {
         // A program read from the controller proposes the file that was open.
-        const std::optional<wxString> path =
-            ChooseProgramFile(&frame, kSaveDialogStyle, frame.GetSuggestedFileName());
+        std::optional<wxString> path = ChooseProgramFile(&frame, kSaveDialogStyle, frame.GetSuggestedFileName());
         if (!path) return;
+        path = WithProgramExtension(*path);
+        if (wxFileName::FileExists(*path) && !ConfirmReplaceFile(&frame, *path)) return;
         frame.SetCurrentFileName(*path);
         chosenNow = true;   // the dialog asked before replacing a file
         frame.SetSuggestedFileName(wxString());
@@ -96,30 +103,43 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk) {
         ShowMessage(kFileWriteError);
 }
 
+// A file written in UTF-8 was converted while read: said once.
+void TellConversion(const ProgramFileNotes& notes) {
+    if (notes.convertedFromUtf8) ShowMessage(kConvertedFromUtf8);
+}
+
 }  // namespace
 
 bool OpenProgramFile(MyFrame& frame) {
     ProgramLines lines;
     const std::string fileName = FileSystemName(frame.GetCurrentFileName());
     const FileStamp before = StampOf(fileName);
-    if (!ReadProgramFile(fileName, lines)) {
+    ProgramFileNotes notes;
+    if (!ReadProgramFile(fileName, lines, notes)) {
         frame.SetCurrentFileName(wxString());
         return false;
     }
     LastFile() = {fileName, before};
+    TellConversion(notes);
     ClearAllRows();
-    LoadAllFromProgram(lines);
+    LoadAllFromProgram(lines, notes.fileLines);
+    ResetEditHistory();
     SetAllModified(false);
     return true;
 }
 
 bool MergeProgramFile(const wxString& fileName) {
     ProgramLines lines;
-    if (!ReadProgramFile(FileSystemName(fileName), lines)) {
+    ProgramFileNotes notes;
+    if (!ReadProgramFile(FileSystemName(fileName), lines, notes)) {
         ShowMessage(kFileReadError);
         return false;
     }
-    MergeAllFromProgram(lines);
+    TellConversion(notes);
+    {
+        UndoStep step;
+        MergeAllFromProgram(lines, notes.fileLines);
+    }
     SetAllModified(true);
     return true;
 }
@@ -133,6 +153,7 @@ void MyFrame::OpenStartupFile() {
 void MyFrame::OnNew(wxCommandEvent&) {
     if (ConfirmDiscardChanges()) return;
     ClearAllRows();
+    ResetEditHistory();
     SetAllModified(false);
     SetSuggestedFileName(wxString());
     SetCurrentFileName(wxString());

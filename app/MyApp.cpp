@@ -3,6 +3,7 @@
 #include "app/FileSystemName.h"
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
+#include "app/SpanishTexts.h"
 #include "app/StartupArguments.h"
 #include "app/WxControllerFeedback.h"
 #include "link/MvcpLink.h"
@@ -26,6 +27,7 @@ bool MyApp::OnInit() {
         // Silent whatever it finds: the controller commands report their own.
     }
     InstallControllerFeedback();
+    UseSpanishTranslations();
     const wxString startupFile = StartupArguments().empty() ? StartupFileName(argv.GetArguments())
                                                             : StartupFileName(StartupArguments());
     auto* frame = new MyFrame(wxASCII_STR("Zentrola"), startupFile);

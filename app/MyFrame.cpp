@@ -13,6 +13,7 @@
 #include "app/CommandIds.h"
 #include "app/ConfirmDiscardChanges.h"
 #include "app/ControllerWork.h"
+#include "app/EditCommands.h"
 #include "app/MainWindow.h"
 #include "app/ReviewCommands.h"
 #include "app/WindowTitle.h"
@@ -43,6 +44,7 @@ MyFrame::MyFrame(const wxString& title, const wxString& startupFile)
       currentFileName(startupFile) {
     SetIcons(LoadResourceIcon("AAICON"));
     BuildMenus();
+    BindEditCommands(*this);
     CreateStatusBar(2);
     // The second field holds the lasting warning about the controller.
     const int widths[] = {-1, -1};
@@ -85,11 +87,11 @@ MyFrame::~MyFrame() {
 
 void MyFrame::BuildMenus() {
     auto* fileMenu = new wxMenu;
-    fileMenu->Append(wxID_NEW, ToWx("&Nuevo\tAlt-N"), ToWx("Crea un nuevo programa"));
-    fileMenu->Append(wxID_OPEN, ToWx("&Abrir\tAlt-A"), ToWx("Carga un programa desde disco"));
-    fileMenu->Append(kMergeCommand, ToWx("&Mezclar\tAlt-M"), ToWx("Mezcla con un programa desde disco"));
-    fileMenu->Append(wxID_SAVE, ToWx("&Guardar\tAlt-G"), ToWx("Guarda el programa en disco"));
-    fileMenu->Append(wxID_SAVEAS, ToWx("Guardar &como ...\tAlt-C"),
+    fileMenu->Append(wxID_NEW, ToWx("&Nuevo\tCtrl+N"), ToWx("Crea un nuevo programa"));
+    fileMenu->Append(wxID_OPEN, ToWx("&Abrir\tCtrl+O"), ToWx("Carga un programa desde disco"));
+    fileMenu->Append(kMergeCommand, ToWx("&Mezclar\tCtrl+M"), ToWx("Mezcla con un programa desde disco"));
+    fileMenu->Append(wxID_SAVE, ToWx("&Guardar\tCtrl+S"), ToWx("Guarda el programa en disco"));
+    fileMenu->Append(wxID_SAVEAS, ToWx("Guardar &como ...\tCtrl+Shift+S"),
                      ToWx("Guarda el programa en disco con otro nombre"));
     fileMenu->AppendSeparator();
     fileMenu->Append(kReadFromControllerCommand, ToWx("&Recuperar desde el controlador"),
@@ -97,7 +99,7 @@ void MyFrame::BuildMenus() {
     fileMenu->Append(kWriteToControllerCommand, ToWx("&Grabar en el controlador"),
                      ToWx("Graba el programa en la memoria del controlador"));
     fileMenu->AppendSeparator();
-    fileMenu->Append(wxID_EXIT, ToWx("&Salir\tAlt-X"), ToWx("Sale del programa"));
+    fileMenu->Append(wxID_EXIT, ToWx("&Salir\tCtrl+Q"), ToWx("Sale del programa"));
 
     auto* helpMenu = new wxMenu;
     helpMenu->Append(kHelpCommand, ToWx("Ver la ayuda"), ToWx("Abre el archivo de ayuda"));
@@ -107,6 +109,8 @@ void MyFrame::BuildMenus() {
 
     auto* menuBar = new wxMenuBar;
     menuBar->Append(fileMenu, ToWx("&Archivo"));
+    menuBar->Append(BuildEditMenu(), ToWx("&Editar"));
+    menuBar->Append(BuildGoToMenu(), ToWx("&Ir a"));
     menuBar->Append(helpMenu, ToWx("A&yuda"));
     SetMenuBar(menuBar);
 }

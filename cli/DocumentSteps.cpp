@@ -2,6 +2,7 @@
 
 #include "cli/Terminal.h"
 #include "program/AtomicFile.h"
+#include "program/CellRules.h"
 #include "program/ProgramFile.h"
 #include "program/TextSplit.h"
 #include "records/ProgramCheck.h"
@@ -26,7 +27,7 @@ void PrintFault(const ProgramDocument& document, int table, const CellFault& fau
                                    ? Trim(columns[static_cast<std::size_t>(fault.col)].header)
                                    : std::to_string(fault.col + 1);
     terminal.Message(fault.message);
-    terminal.Message(kind.Title() + ": fila " + std::to_string(fault.row + 1) + ", columna " + header);
+    terminal.Message(CellPlace(kind.Title(), fault.row + 1, header));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ bool MergeProgram(ProgramDocument& document, const std::string& fileName, Termin
 void LoadProgram(ProgramDocument& document, const ProgramLines& lines, Terminal& terminal);
 
 // Save's validation: the first bad cell, as its message and then
-// "CAPTION: fila N, columna HEADER".
+// "CAPTION, fila N, columna HEADER".
 bool ValidateProgram(const ProgramDocument& document, Terminal& terminal);
 // The same for one table (a test validates only the tested table).
 bool ValidateTable(const ProgramDocument& document, int table, Terminal& terminal);

@@ -55,8 +55,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Incluye el controlador simulado zentrola-sim y la guía del usuario.")
 string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The help command opens the guide with the desktop's PDF viewer.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# The help command opens the guide with the desktop's PDF viewer; the
+# toolkit's Spanish catalogue makes its dialogs Spanish whatever the locale.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, wx3.2-i18n")
 # Runtime libraries (wxWidgets' among them) come from dpkg-shlibdeps; without
 # it, the wx runtime packages of the wx version found are named directly.
 find_program(ZENTROLA_DPKG_SHLIBDEPS dpkg-shlibdeps)

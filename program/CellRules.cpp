@@ -1,13 +1,17 @@
 #include "program/CellRules.h"
 
 #include <algorithm>
+#include <cstdio>
 
 const std::string kSintaxErrorPrefix = "Error de sintaxis:\n";
 
 namespace {
 
+// Letters, digits, "_+- ", and the letters of Spanish outside A-Z: Ñ ñ and
+// the accented vowels (labels never reach the controller).
 const std::string kNameChars =
-    "ABCDEFGHIJKLMN\xD1OPQRSTUVWXYZabcdefghijklmn\xF1opqrstuvwxyz0123456789_+- ";
+    "ABCDEFGHIJKLMN\xD1OPQRSTUVWXYZabcdefghijklmn\xF1opqrstuvwxyz0123456789_+- "
+    "\xE1\xE9\xED\xF3\xFA\xFC\xC1\xC9\xCD\xD3\xDA\xDC";
 const std::string kDigits = "0123456789";
 const std::string kDigitsAndSpace = "0123456789 ";
 const std::string kMacroStepChars = "0123456789 NCSDIPncsdip";
@@ -26,6 +30,16 @@ bool OnlyFrom(const std::string& text, const std::string& allowed) {
     return text.find_first_not_of(allowed) == std::string::npos;
 }
 
+// A character for a message: quoted, or as its code point when it would not
+// show (control characters).
+std::string DescribeChar(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F && !(byte >= 0x80 && byte <= 0x9F)) return std::string("\"") + c + "\"";
+    char code[8];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(byte));
+    return code;
+}
+
 }  // namespace
 
 std::optional<std::string> BrokenRule(CellRule rule, const std::string& text,
@@ -34,7 +48,8 @@ std::optional<std::string> BrokenRule(CellRule rule, const std::string& text,
     case CellRule::None:
         return std::nullopt;
     case CellRule::Name:
-        if (!OnlyFrom(text, kNameChars)) return kBadNameChar;
+        if (const std::size_t bad = text.find_first_not_of(kNameChars); bad != std::string::npos)
+            return kBadNameChar + ": " + DescribeChar(text[bad]);
         return std::nullopt;
     case CellRule::Number:
         if (!OnlyFrom(text, kDigits)) return kBadNumber;
@@ -65,11 +80,16 @@ std::string SintaxErrorMessage(const std::string& reason) {
     return kSintaxErrorPrefix + reason;
 }
 
+std::string CellPlace(const std::string& caption, int row, const std::string& header) {
+    return caption + ", fila " + std::to_string(row) + ", columna " + header;
+}
+
 bool RejectsUnencodableWithOwnMessage(CellRule rule) {
     return rule == CellRule::None || rule == CellRule::NoSpaces;
 }
 
-std::string UnencodableCellMessage(const std::string& caption, int row) {
-    return kSintaxErrorPrefix + "caracter no representable en " + caption + ", fila " +
-           std::to_string(row);
+std::string UnencodableCharReason(char32_t codePoint) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
+    return std::string("caracter no representable: ") + code;
 }

@@ -22,20 +22,25 @@ enum class CellRule {
 extern const std::string kSintaxErrorPrefix;
 
 // The reason the text breaks the rule ("número no válido", ...), in
-// Windows-1252, or nothing when it passes. `choices` is used by Choice only.
+// Windows-1252, or nothing when it passes. A label names its first character
+// that is not allowed: caracter no permitido: "/". `choices` is used by Choice only.
 std::optional<std::string> BrokenRule(CellRule rule, const std::string& text,
                                       const std::vector<std::string>& choices = {});
+
+// Where a failing cell is, for the user: "CAPTION, fila N, columna HEADER",
+// with the 1-based row and the column's header as the table shows it.
+std::string CellPlace(const std::string& caption, int row, const std::string& header);
 
 // The whole message of a failure: the prefix followed by the reason.
 std::string SintaxErrorMessage(const std::string& reason);
 
+// The reason for a cell holding a character that Windows-1252 cannot hold
+// (only reachable from a window, where the user types Unicode), given as its
+// code point: "caracter no representable: U+03A9".
+std::string UnencodableCharReason(char32_t codePoint);
+
 // Whether a cell holding characters that Windows-1252 cannot hold breaks the
-// rule with UnencodableCellMessage: the rules that accept any other character.
+// rule with UnencodableCharReason: the rules that accept any other character.
 // (Every rule with a character set rejects them with its own reason, as the
 // characters read as '?'.)
 bool RejectsUnencodableWithOwnMessage(CellRule rule);
-
-// The message for a cell holding characters that Windows-1252 cannot hold
-// (only reachable from a window, where the user types Unicode): it names the
-// table by its caption and the 1-based row.
-std::string UnencodableCellMessage(const std::string& caption, int row);

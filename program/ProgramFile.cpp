@@ -1,7 +1,10 @@
 #include "program/ProgramFile.h"
 
+#include <optional>
+
 #include "program/AtomicFile.h"
 #include "program/FileBytes.h"
+#include "program/Utf8Program.h"
 
 const char* const kReadOnlyFileMessage =
     "El archivo es de solo lectura y no se reemplaza.\nUse \"Guardar como\" para guardarlo con otro nombre.";
@@ -18,9 +21,27 @@ void ForEachProgramLine(std::string_view text, const std::function<void(std::str
     if (start < text.size()) visit(text.substr(start));
 }
 
-ProgramLines SplitProgramText(const std::string& text) {
+ProgramLines SplitProgramText(const std::string& text, std::vector<std::size_t>* fileLines) {
     ProgramLines lines;
-    ForEachProgramLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
+    std::string current;
+    std::size_t lineNumber = 1;
+    auto keep = [&] {
+        if (current.empty()) return;
+        lines.push_back(current);
+        if (fileLines) fileLines->push_back(lineNumber);
+    };
+    for (std::string::size_type i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            current += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        keep();
+        current.clear();
+        ++lineNumber;
+    }
+    keep();
     return lines;
 }
 
@@ -49,9 +70,19 @@ std::string JoinProgramText(const ProgramLines& lines) {
 }
 
 bool ReadProgramFile(const std::string& fileName, ProgramLines& lines) {
+    ProgramFileNotes notes;
+    return ReadProgramFile(fileName, lines, notes);
+}
+
+bool ReadProgramFile(const std::string& fileName, ProgramLines& lines, ProgramFileNotes& notes) {
     std::string bytes;
     if (!ReadFileBytes(fileName, bytes)) return false;
-    const ProgramLines read = SplitProgramText(bytes);
+    notes = ProgramFileNotes();
+    if (std::optional<std::string> converted = Utf8AsProgramText(bytes)) {
+        bytes = std::move(*converted);
+        notes.convertedFromUtf8 = true;
+    }
+    const ProgramLines read = SplitProgramText(bytes, &notes.fileLines);
     lines.insert(lines.end(), read.begin(), read.end());
     return true;
 }

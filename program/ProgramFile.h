@@ -12,6 +12,15 @@
 // file cannot be read.
 bool ReadProgramFile(const std::string& fileName, ProgramLines& lines);
 
+// What reading a file found out besides its lines.
+struct ProgramFileNotes {
+    bool convertedFromUtf8 = false;     // written in UTF-8 (Utf8Program.h), converted
+    std::vector<std::size_t> fileLines; // the 1-based line in the file of each line read
+};
+
+// The same, and the notes (replaced) for whoever tells the user.
+bool ReadProgramFile(const std::string& fileName, ProgramLines& lines, ProgramFileNotes& notes);
+
 // Replaces the file only when the new content is complete on disk; false when
 // anything failed, and then an earlier file is left as it was.
 bool WriteProgramFile(const std::string& fileName, const ProgramLines& lines);
@@ -20,8 +29,9 @@ bool WriteProgramFile(const std::string& fileName, const ProgramLines& lines);
 // save never replaces such a file; the user can save under another name).
 extern const char* const kReadOnlyFileMessage;
 
-// Splits text at CR LF, LF and CR; drops empty lines.
-ProgramLines SplitProgramText(const std::string& text);
+// Splits text at CR LF, LF and CR; drops empty lines. When given, the 1-based
+// line in the text of each line kept is appended to *fileLines.
+ProgramLines SplitProgramText(const std::string& text, std::vector<std::size_t>* fileLines = nullptr);
 
 // The same lines one by one, as views into the text, without copying them.
 void ForEachProgramLine(std::string_view text, const std::function<void(std::string_view)>& visit);

@@ -11,11 +11,12 @@ const std::vector<std::string>& Speeds() {
     return speeds;
 }
 
-// The speeds a cell may hold: the list or nothing.
+// The speeds a cell may hold: nothing (no speed line for the port) or one of
+// the list; the empty entry comes first in the choice list.
 const std::vector<std::string>& SpeedsOrEmpty() {
     static const std::vector<std::string> speeds = [] {
-        std::vector<std::string> allowed = Speeds();
-        allowed.push_back("");
+        std::vector<std::string> allowed{""};
+        allowed.insert(allowed.end(), Speeds().begin(), Speeds().end());
         return allowed;
     }();
     return speeds;
@@ -36,7 +37,7 @@ public:
     std::vector<ColumnDef> Columns() const override {
         return {
             {ColumnKind::Text, "Port serie", {}, true},
-            {ColumnKind::Choice, "Velocidad", Speeds(), false},
+            {ColumnKind::Choice, "Velocidad", SpeedsOrEmpty(), false},
         };
     }
 

@@ -12,7 +12,7 @@ bash scripts/install-deps.sh
 build="$here/build-bench"
 options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTROLA_BENCH=ON)
 cmake -S "$here" -B "$build" --no-warn-unused-cli "${options[@]}" > /dev/null
-targets=(bench_make_programs bench_transfer bench_editor bench_minimal_frame bench_grid_floor
+targets=(bench_make_programs bench_transfer bench_editor bench_editing bench_minimal_frame bench_grid_floor
          bench_editor_startup bench_startup bench_large_files bench_review_import zentrola-cli)
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentrola-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -54,6 +54,8 @@ run "3. Open and save the program of 10 500 rows" \
   "${xvfb[@]}" "$bin/bench_editor" open-save "$work/large.zolp" "$work"
 run "4. Clicks and edits in a table of 2 000 rows" \
   "${xvfb[@]}" "$bin/bench_editor" click "$work/nec2000.zolp"
+run "4b. Undo, redo and find in a table of 10 000 rows" \
+  "${xvfb[@]}" "$bin/bench_editing"
 run "5. Review of 10 000 rows and import of 5 000 signals" \
   "$bin/bench_review_import" "$work"
 run "6. Start-up and memory" \

@@ -2,6 +2,8 @@
 # Installs the Debian packages the project needs. Idempotent; run as root.
 #   install-deps.sh           everything: Linux build, tests, Windows build
 #   install-deps.sh windows   only what the Windows cross build needs
+# wx3.2-i18n carries the toolkit's Spanish catalogue (wxstd-3.2.mo), which
+# makes its dialogs Spanish whatever the system's language.
 set -euo pipefail
 WINDOWS_PACKAGES=(
   cmake make ninja-build dpkg-dev googletest
@@ -12,6 +14,7 @@ WINDOWS_PACKAGES=(
 PACKAGES=(
   cmake g++ make ninja-build pkg-config dpkg-dev
   libwxgtk3.2-dev
+  wx3.2-i18n
   libgtest-dev googletest
   xvfb xauth x11-utils imagemagick
   xdg-utils

@@ -6,6 +6,7 @@
 #include "tables/LearnStepDialog.h"
 #include "tables/RecordLista.h"
 #include "tables/RecordRowActions.h"
+#include "tables/UndoHistory.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ std::string LearntRowsText(int learnt) {
 }  // namespace
 
 std::optional<LearnedRow> LearnTableRow(RecordLista& table, int row) {
+    // Each learnt row is one undo step, also in a run of "Aprender vacíos".
+    UndoStep step;
     if (!LearnNumberIsValid(table, row)) return std::nullopt;
     table.SetModified(true);
 

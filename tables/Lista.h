@@ -20,6 +20,9 @@
 
 class ListaGridTable;
 
+// The row commands of the row buttons (besides "Agregar" and "Eliminar").
+enum class RowCommand { InsertAbove, Duplicate, MoveUp, MoveDown };
+
 struct ColumnSpec {
     ColumnKind kind = ColumnKind::Text;
     wxString header;
@@ -52,6 +55,17 @@ public:
     virtual void TestRow(int row);
     // Windows-1252 text of static lifetime, or null for no legend.
     virtual const char* GetLegend() const;
+    // Row buttons and the keyboard: the base does nothing; record tables
+    // supply them.
+    virtual void RunRowCommand(RowCommand command);
+    virtual void CopyRows();
+    virtual void PasteRows();
+
+    // What a click on a button cell ("Probar", "Aprender") does, also from
+    // the keyboard: one undo step.
+    void PressButtonCell(int row, int col);
+    bool IsButtonCell(int col) const;
+
     // Tables that learn codes have a button "Aprender vacíos" under the grid.
     virtual bool HasLearnEmptyButton() const { return false; }
     virtual void OnLearnEmpty() {}
@@ -69,9 +83,19 @@ public:
 
 protected:
     void BuildLayout();
+    // Inserts `count` rows prepared for the columns (button cells, choice
+    // editors) before `row`; at the end when `row` is the row count.
+    void InsertPreparedRows(int row, int count);
+    // Deletes rows [row, row + count) and whatever is kept beside them.
+    void DeleteRowsAt(int row, int count);
+    // Tables that keep data beside the grid, one entry per row in row order,
+    // keep it in step with the grid's rows through these.
+    virtual void RowsInserted(int row, int count);
+    virtual void RowsDeleted(int row, int count);
     // One text per declared column; texts for Button columns are ignored.
     void AddRowWithValues(std::vector<wxString> values);
     void MakeButtonCell(int row, int col);
+    void PrepareRow(int row, const std::vector<ColumnSpec>& columns);
     const ListaGridTable& GridTable() const { return *table; }
 
     wxWindow* parentWindow;
@@ -81,6 +105,10 @@ protected:
 private:
     void OnAddButton(wxCommandEvent& event);
     void OnDeleteButton(wxCommandEvent& event);
+    void OnRowButton(wxCommandEvent& event);
+    void OnGridKey(wxKeyEvent& event);
+    // The row labels show row numbers: the label column fits the largest.
+    void FitRowLabels();
     void OnCellLeftClick(wxGridEvent& event);
     void OnSelectCell(wxGridEvent& event);
     void OnCellChanged(wxGridEvent& event);
@@ -96,6 +124,15 @@ private:
     std::string programText;
     bool resizedByUser = false;
     bool fitPending = false;
+    int rowLabelDigits = 0;
 };
 
-enum { kAddRowButtonId = 1000, kDeleteRowButtonId = 1010, kLearnEmptyButtonId = 1020 };
+enum {
+    kAddRowButtonId = 1000,
+    kDeleteRowButtonId = 1010,
+    kLearnEmptyButtonId = 1020,
+    kInsertRowButtonId = 1100,
+    kDuplicateRowButtonId = 1110,
+    kMoveRowUpButtonId = 1120,
+    kMoveRowDownButtonId = 1130,
+};

@@ -1,24 +1,12 @@
 #include "tables/ListaComandosIRCrudos.h"
 
+#include <algorithm>
+
 #include "tables/LearnRow.h"
 #include "tables/RecordRowActions.h"
 #include "records/RawIrRecords.h"
 
 ListaComandosIRCrudos::ListaComandosIRCrudos(wxWindow* parent) : RecordLista(parent, RawIrRecords()) {}
-
-// New rows ("Agregar", loading, merging) reach the codes through the
-// hidden-field hooks; deleting and clearing are done here.
-void ListaComandosIRCrudos::DeleteSelectedRows() {
-    const wxArrayInt rows = grid->GetSelectedRows();
-    if (!rows.empty() && static_cast<size_t>(rows[0]) < rawCodes.size())
-        rawCodes.erase(rawCodes.begin() + rows[0]);
-    RecordLista::DeleteSelectedRows();
-}
-
-void ListaComandosIRCrudos::ClearRows() {
-    RecordLista::ClearRows();
-    rawCodes.clear();
-}
 
 void ListaComandosIRCrudos::LoadFromProgram(const ProgramLines& lines) {
     RecordLista::LoadFromProgram(lines);
@@ -43,6 +31,19 @@ void ListaComandosIRCrudos::WriteHiddenFields(int row, const Row& fields) {
     const size_t index = static_cast<size_t>(row);
     if (rawCodes.size() <= index) rawCodes.resize(index + 1);
     rawCodes[index] = fields.size() > kRawIrCodeField ? fields[kRawIrCodeField] : EmptyRawCode();
+}
+
+// The codes follow the grid's rows wherever rows come or go.
+void ListaComandosIRCrudos::RowsInserted(int row, int count) {
+    const size_t at = std::min(rawCodes.size(), static_cast<size_t>(row));
+    rawCodes.insert(rawCodes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<size_t>(count), EmptyRawCode());
+}
+
+void ListaComandosIRCrudos::RowsDeleted(int row, int count) {
+    const size_t first = std::min(rawCodes.size(), static_cast<size_t>(row));
+    const size_t last = std::min(rawCodes.size(), first + static_cast<size_t>(count));
+    rawCodes.erase(rawCodes.begin() + static_cast<std::ptrdiff_t>(first),
+                   rawCodes.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 void ListaComandosIRCrudos::TrimRawCodes() {

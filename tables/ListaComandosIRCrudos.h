@@ -12,8 +12,6 @@ class ListaComandosIRCrudos : public RecordLista {
 public:
     explicit ListaComandosIRCrudos(wxWindow* parent);
 
-    void DeleteSelectedRows() override;
-    void ClearRows() override;
     void LoadFromProgram(const ProgramLines& lines) override;
     void MergeFromProgram(const ProgramLines& lines) override;
     void TestRow(int row) override;
@@ -24,6 +22,8 @@ public:
 protected:
     void ReadHiddenFields(int row, Row& fields) const override;
     void WriteHiddenFields(int row, const Row& fields) override;
+    void RowsInserted(int row, int count) override;
+    void RowsDeleted(int row, int count) override;
 
 private:
     // Drops the entries of rows that are gone.

@@ -1,5 +1,5 @@
 #pragma once
-// The string table behind a Lista's grid. Row labels are always blank, and
+// The string table behind a Lista's grid. Row labels are the row numbers, and
 // the table remembers whether its rows or cells changed since the grid was
 // last fitted, so a mere move of the cursor need not fit the grid again.
 //
@@ -100,7 +100,7 @@ public:
         ++columnsStamp;
         wxGridStringTable::SetColLabelValue(col, label);
     }
-    wxString GetRowLabelValue(int) override { return wxString(); }
+    wxString GetRowLabelValue(int row) override { return wxString::Format(wxASCII_STR("%d"), row + 1); }
 
 private:
     void RestampAll() {

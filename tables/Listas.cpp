@@ -7,6 +7,7 @@
 
 #include "program/LabelMap.h"
 #include "records/RecordKind.h"
+#include "tables/BadLinesDialog.h"
 #include "tables/Lista.h"
 #include "tables/ListaAliasIR.h"
 #include "tables/ListaBotones.h"
@@ -16,6 +17,9 @@
 #include "tables/ListaMacros.h"
 #include "tables/ListaParametrosRemotos.h"
 #include "tables/ListaVelocidadesSerial.h"
+#include "tables/LoadMessages.h"
+#include "tables/UndoHistory.h"
+#include "records/BadLineReport.h"
 
 std::vector<Lista*> Listas;
 
@@ -43,14 +47,19 @@ void CreateListas(wxWindow* parent) {
     std::vector<Lista*> tables;
     for (const RecordKind* kind : AllRecordKinds()) tables.push_back(CreateTableFor(*kind, parent));
     Listas = std::move(tables);
+    ResetEditHistory();
 }
 
-void LoadAllFromProgram(const ProgramLines& lines) {
+void LoadAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines) {
+    LoadMessages collected;
     for (Lista* table : Listas) table->LoadFromProgram(lines);
+    ShowBadLines(NumberedBadLines(lines, fileLines, collected.Collected()));
 }
 
-void MergeAllFromProgram(const ProgramLines& lines) {
+void MergeAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines) {
+    LoadMessages collected;
     for (Lista* table : Listas) table->MergeFromProgram(lines);
+    ShowBadLines(NumberedBadLines(lines, fileLines, collected.Collected()));
 }
 
 void ClearAllRows() {
@@ -67,6 +76,11 @@ bool AnyModified() {
 
 void SetAllModified(bool flag) {
     for (Lista* table : Listas) table->SetModified(flag);
+    // Cleared flags mean the tables are the saved program: undo finds it again.
+    if (flag)
+        NotifyEditListener();
+    else
+        MarkEditsSaved();
 }
 
 void ValidateAll() {

@@ -17,8 +17,11 @@ extern std::vector<Lista*> Listas;
 // Creates every table, in order, as children of `parent`, and registers them.
 void CreateListas(wxWindow* parent);
 
-void LoadAllFromProgram(const ProgramLines& lines);
-void MergeAllFromProgram(const ProgramLines& lines);
+// Every table reads its lines; the lines no table could read are then told
+// in one dialog, numbered as in the file (`fileLines`, one per line; by
+// position when empty).
+void LoadAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines = {});
+void MergeAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines = {});
 void ClearAllRows();
 // Commits each grid's edit in progress before looking at its flag.
 bool AnyModified();

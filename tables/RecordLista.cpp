@@ -10,9 +10,13 @@
 #include "program/wx/CellChecker.h"
 #include "program/wx/ShellServices.h"
 #include "program/CellRules.h"
+#include "program/SintaxErrorException.h"
 #include "program/ProgramFile.h"
 #include "program/wx/WxText.h"
+#include "tables/CellInView.h"
 #include "tables/ListaGridTable.h"
+#include "tables/LoadMessages.h"
+#include "tables/RowCommands.h"
 
 namespace {
 
@@ -91,6 +95,21 @@ void RecordLista::AddRow() {
     WriteHiddenFields(row, fields);
 }
 
+void RecordLista::DeleteSelectedRows() { DeleteRows(*this, ChosenRows(*this, false)); }
+
+void RecordLista::RunRowCommand(RowCommand command) {
+    switch (command) {
+    case RowCommand::InsertAbove: InsertRowAbove(*this); break;
+    case RowCommand::Duplicate: DuplicateRow(*this); break;
+    case RowCommand::MoveUp: MoveRow(*this, -1); break;
+    case RowCommand::MoveDown: MoveRow(*this, 1); break;
+    }
+}
+
+void RecordLista::CopyRows() { CopyRowsToClipboard(*this); }
+
+void RecordLista::PasteRows() { PasteRowsFromClipboard(*this); }
+
 void RecordLista::ClearRows() {
     Lista::ClearRows();
     const Rows initial = kind.InitialRows();
@@ -149,9 +168,15 @@ bool RecordLista::Validate() {
     if (text.checked) return true;
     for (const CellCheck& check : kind.Checks(text.rows)) {
         if (Passes(check)) continue;
-        // The checker reads the cell again, puts the cursor on it and throws.
+        // The checker reads the cell again, puts the cursor on it and throws;
+        // the window that stacks the tables scrolls to it.
         CellChecker checker(*grid, FromWx(GetTitle()));
-        checker.Check(check);
+        try {
+            checker.Check(check);
+        } catch (const SintaxErrorException&) {
+            ScrollCellIntoView(*grid, check.row, check.col);
+            throw;
+        }
     }
     text.checked = true;
     return true;
@@ -237,23 +262,40 @@ void RecordLista::WriteRows(const Rows& rows) {
     for (int row = 0; row < wanted; ++row) {
         const Row& fields = rows[row];
         if (row < existing) {
-            for (int col = 0; col < columnCount && col < static_cast<int>(fields.size()); ++col) {
-                if (columns[col].kind == ColumnKind::Button) continue;
-                const wxString text = ToWx(fields[col]);
-                if (grid->GetCellValue(row, col) != text) grid->SetCellValue(row, col, text);
-            }
-        } else {
-            std::vector<wxString> values;
-            for (int col = 0; col < columnCount; ++col)
-                values.push_back(col < static_cast<int>(fields.size()) ? ToWx(fields[col]) : wxString());
-            AddRowWithValues(std::move(values));
+            WriteRow(row, fields);
+            continue;
         }
+        std::vector<wxString> values;
+        for (int col = 0; col < columnCount; ++col)
+            values.push_back(col < static_cast<int>(fields.size()) ? ToWx(fields[col]) : wxString());
+        AddRowWithValues(std::move(values));
         WriteHiddenFields(row, fields);
     }
-    if (wanted < existing) {
-        grid->DeleteRows(wanted, existing - wanted);
-        modified = true;
+    if (wanted < existing) DeleteRowsAt(wanted, existing - wanted);
+}
+
+void RecordLista::WriteRow(int row, const Row& fields) {
+    const int columnCount = static_cast<int>(columns.size());
+    for (int col = 0; col < columnCount && col < static_cast<int>(fields.size()); ++col) {
+        if (columns[col].kind == ColumnKind::Button) continue;
+        const wxString text = ToWx(fields[col]);
+        if (grid->GetCellValue(row, col) != text) grid->SetCellValue(row, col, text);
     }
+    WriteHiddenFields(row, fields);
+}
+
+void RecordLista::ReplaceRows(size_t first, size_t count, const Rows& rows) {
+    wxGridUpdateLocker batch(grid);
+    const size_t kept = std::min(count, rows.size());
+    for (size_t i = 0; i < kept; ++i) WriteRow(static_cast<int>(first + i), rows[i]);
+    if (rows.size() > count) {
+        const int at = static_cast<int>(first + kept);
+        InsertPreparedRows(at, static_cast<int>(rows.size() - count));
+        for (size_t i = kept; i < rows.size(); ++i) WriteRow(static_cast<int>(first + i), rows[i]);
+    } else if (count > rows.size()) {
+        DeleteRowsAt(static_cast<int>(first + kept), static_cast<int>(count - kept));
+    }
+    modified = true;
 }
 
 void RecordLista::SetRow(int row, const Row& fields) {
@@ -263,5 +305,9 @@ void RecordLista::SetRow(int row, const Row& fields) {
 }
 
 void RecordLista::ShowMessages(const Messages& messages) {
+    if (LoadMessages* collected = LoadMessages::Active()) {
+        for (const std::string& message : messages) collected->Add(message);
+        return;
+    }
     for (const std::string& message : messages) DisplayMessage(message);
 }

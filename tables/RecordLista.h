@@ -29,6 +29,10 @@ public:
     ProgramLines SaveToProgram() override;
     const std::string& ProgramText() override;
     bool Validate() override;
+    void DeleteSelectedRows() override;
+    void RunRowCommand(RowCommand command) override;
+    void CopyRows() override;
+    void PasteRows() override;
 
     const RecordKind& Kind() const { return kind; }
 
@@ -40,6 +44,10 @@ public:
     // read from the grid again. Valid until the table next changes.
     const Rows& CurrentRows() const;
 
+    // Rows [first, first + count) become `rows` (hidden fields included), as
+    // undo and redo put them back. The caller fits the table afterwards.
+    void ReplaceRows(size_t first, size_t count, const Rows& rows);
+
 protected:
     // Tables that keep data beside the grid (one entry per row, in row order)
     // supply these: append the row's hidden fields, or keep them.
@@ -49,12 +57,15 @@ protected:
     // Makes the grid hold these rows: the cells of existing rows are set, new
     // rows appended, surplus rows deleted.
     void WriteRows(const Rows& rows);
+    // The cells and hidden fields of one existing row.
+    void WriteRow(int row, const Row& fields);
 
     // Loading and merging: the kind reads lines into the grid's rows, the
     // grid takes the result, then the messages are shown.
     void ReadIntoRows(const std::function<void(Rows&, Messages&)>& read);
 
-    // Shows the messages of a load or merge, one dialog each.
+    // Shows the messages of a load or merge, one dialog each, or hands them
+    // to the LoadMessages alive.
     static void ShowMessages(const Messages& messages);
 
 private:

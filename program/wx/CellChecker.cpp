@@ -3,8 +3,23 @@
 #include <wx/grid.h>
 
 #include "program/SintaxErrorException.h"
+#include "program/TextSplit.h"
 #include "program/wx/WxText.h"
 #include "program/wx/TableCaption.h"
+
+namespace {
+
+// The first character the code page cannot hold.
+char32_t FirstUnencodable(const wxString& text) {
+    for (wxUniChar c : text) {
+        bool lossy = false;
+        FromWx(wxString(c), &lossy);
+        if (lossy) return static_cast<char32_t>(c.GetValue());
+    }
+    return U'?';
+}
+
+}  // namespace
 
 CellChecker::CellChecker(wxGrid& grid) : grid(grid) {}
 
@@ -26,17 +41,23 @@ void CellChecker::Check(const CellCheck& check) { Apply(check.row, check.col, ch
 
 void CellChecker::Apply(int row, int col, CellRule rule, const std::vector<std::string>& choices) {
     bool lossy = false;
-    const std::string text = FromWx(grid.GetCellValue(row, col), &lossy);
-    if (lossy && RejectsUnencodableWithOwnMessage(rule))
-        Fail(row, col, UnencodableCellMessage(Caption(), row + 1));
+    // Characters the code page cannot hold read as '?': a label names the
+    // character itself rather than the '?'.
+    const wxString cell = grid.GetCellValue(row, col);
+    const std::string text = FromWx(cell, &lossy);
+    if (lossy && (RejectsUnencodableWithOwnMessage(rule) || rule == CellRule::Name))
+        Fail(row, col, SintaxErrorMessage(UnencodableCharReason(FirstUnencodable(cell))));
     if (const std::optional<std::string> reason = BrokenRule(rule, text, choices))
         Fail(row, col, SintaxErrorMessage(*reason));
 }
 
+// The message names the place, as the command-line tool does; the cursor
+// shows it too.
 void CellChecker::Fail(int row, int col, const std::string& message) {
+    const std::string place = CellPlace(Caption(), row + 1, Trim(FromWx(grid.GetColLabelValue(col))));
     grid.SetFocus();
     grid.GoToCell(row, col);
-    throw SintaxErrorException(message);
+    throw SintaxErrorException(message + "\n" + place);
 }
 
 std::string CellChecker::Caption() const {

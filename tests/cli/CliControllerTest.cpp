@@ -116,7 +116,7 @@ TEST_F(ControllerCommandTest, VerifiedWriteReportsEachLineTheControllerHoldsOthe
 TEST_F(ControllerCommandTest, SyntaxErrorStopsTheWriteBeforeThePortIsOpened)
 {
     const CliResult result = RunCli(WithPort({"write", File("in.zolp", {"M3 C3,X1"})}));
-    EXPECT_EQ(result.err, "Error de sintaxis:\ncomando no v\u00e1lido\nLISTA DE MACROS: fila 1, columna Comandos\n");
+    EXPECT_EQ(result.err, "Error de sintaxis:\ncomando no v\u00e1lido\nLISTA DE MACROS, fila 1, columna Comandos\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(sim.CommandsReceived().empty());
 }
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         TestCommandCase{"RawCommand", EveryKindProgram(), "C3", "", "T C3"},
         TestCommandCase{"ButtonDespiteABadAlias", EveryKindWith("A12 20DF10EF", "A12 20DF10E"), "B4", "", "T B4"},
         TestCommandCase{"BadCellInTheTestedTable", EveryKindWith("M3 C3", "M3 C3,X1"), "M2",
-                        "Error de sintaxis:\ncomando no v\u00e1lido\nLISTA DE MACROS: fila 2, columna Comandos\n", ""},
+                        "Error de sintaxis:\ncomando no v\u00e1lido\nLISTA DE MACROS, fila 2, columna Comandos\n", ""},
         TestCommandCase{"ItemNotInTheProgram", EveryKindProgram(), "N99",
                         "N99 no est\u00e1 en la LISTA DE COMANDOS INFRARROJOS NEC\n", ""}),
     [](const ::testing::TestParamInfo<TestCommandCase>& info) { return std::string(info.param.name); });

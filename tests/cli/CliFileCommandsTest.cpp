@@ -89,16 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "Error de sintaxis: R\n",
                   1},
         CheckCase{"BadCellNamesTableRowAndColumn", "M2 N12\nM3 C3,X1\n",
-                  "Error de sintaxis:\ncomando no v\u00e1lido\nLISTA DE MACROS: fila 2, columna Comandos\n", 1},
+                  "Error de sintaxis:\ncomando no v\u00e1lido\nLISTA DE MACROS, fila 2, columna Comandos\n", 1},
         CheckCase{"HeaderLosesItsPadding", "B4 9 1\n",
-                  "Error de sintaxis:\nvalor no permitido\nLISTA DE BOTONES: fila 1, columna Tipo\n", 1},
+                  "Error de sintaxis:\nvalor no permitido\nLISTA DE BOTONES, fila 1, columna Tipo\n", 1},
         CheckCase{"AccentedCaptionArrivesAsUtf8", "R PORT 98x5\n",
                   "Error de sintaxis:\nn\u00famero no v\u00e1lido\n"
-                  "LISTA DE PAR\u00c1METROS REMOTOS: fila 6, columna Valor\n",
+                  "LISTA DE PAR\u00c1METROS REMOTOS, fila 6, columna Valor\n",
                   1},
         CheckCase{"LoadMessagesThenTheFault", "B4\nM3 C3,X1\n",
                   "Error de sintaxis:\nB4\nError de sintaxis:\ncomando no v\u00e1lido\n"
-                  "LISTA DE MACROS: fila 1, columna Comandos\n",
+                  "LISTA DE MACROS, fila 1, columna Comandos\n",
                   1}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NormalizeCase{"Valid", "B5 0 3\n", "", true},
                       NormalizeCase{"BadLineSkipped", "B4\nB5 0 3\n", "Error de sintaxis:\nB4\n", true},
                       NormalizeCase{"BadCell", "B5 0 3\nB6 9 1\n",
-                                    "Error de sintaxis:\nvalor no permitido\nLISTA DE BOTONES: fila 2, columna Tipo\n",
+                                    "Error de sintaxis:\nvalor no permitido\nLISTA DE BOTONES, fila 2, columna Tipo\n",
                                     false}),
     [](const ::testing::TestParamInfo<NormalizeCase>& info) { return std::string(info.param.name); });
 

@@ -55,7 +55,7 @@ TEST(AliasRecords, ReportsFirstBadCell) {
         std::string message;
     };
     const Case cases[] = {
-        {"label with a slash", {"TV/2", "12", "20DF10EF", ""}, 0, "Error de sintaxis:\ncaracter no permitido"},
+        {"label with a slash", {"TV/2", "12", "20DF10EF", ""}, 0, "Error de sintaxis:\ncaracter no permitido: \"/\""},
         {"number with a letter", {"TV", "12a", "20DF10EF", ""}, 1, "Error de sintaxis:\nn\xFAmero no v\xE1lido"},
         {"empty code", {"TV", "12", "", ""}, 2, "Error de sintaxis:\ncodigo no v\xE1lido"},
         {"six digits", {"TV", "12", "FF00FF", ""}, 2, "Error de sintaxis:\ncodigo no v\xE1lido"},

@@ -87,8 +87,8 @@ TEST(ButtonRecords, ReportsFirstBadCell) {
         std::string message;
     };
     const Case cases[] = {
-        {"label with accent", {{"Sal\xF3n", "4", "PULSADO", "1"}}, 0, 0,
-         "Error de sintaxis:\ncaracter no permitido"},
+        {"label with a cedilla", {{"Tel\xE7", "4", "PULSADO", "1"}}, 0, 0,
+         "Error de sintaxis:\ncaracter no permitido: \"\xE7\""},
         {"number with a space", {{"Luz", " 4", "PULSADO", "1"}}, 0, 1,
          "Error de sintaxis:\nn\xFAmero no v\xE1lido"},
         {"empty type", {{"Luz", "4", "", "1"}}, 0, 2, "Error de sintaxis:\nvalor no permitido"},

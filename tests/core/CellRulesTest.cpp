@@ -77,11 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{CellRule::Name, "Sala 1", {}, ""}, RuleCase{CellRule::Name, "TV_LG+", {}, ""},
         RuleCase{CellRule::Name, "a-b", {}, ""}, RuleCase{CellRule::Name, "Ba\xF1o", {}, ""},
         RuleCase{CellRule::Name, "\xD1U", {}, ""},
-        RuleCase{CellRule::Name, "Sal\xF3n", {}, kNameFault},
-        RuleCase{CellRule::Name, "\xDC", {}, kNameFault}, RuleCase{CellRule::Name, "\xFC", {}, kNameFault},
-        RuleCase{CellRule::Name, "a.b", {}, kNameFault}, RuleCase{CellRule::Name, "a/b", {}, kNameFault},
-        RuleCase{CellRule::Name, "a|b", {}, kNameFault}, RuleCase{CellRule::Name, "a\tb", {}, kNameFault},
-        RuleCase{CellRule::Name, std::string("a\0b", 3), {}, kNameFault},
+        // The accented letters of Spanish, small and capital.
+        RuleCase{CellRule::Name, "Sal\xF3n", {}, ""},
+        RuleCase{CellRule::Name, "\xE1\xE9\xED\xF3\xFA\xFC\xC1\xC9\xCD\xD3\xDA\xDC", {}, ""},
+        // Anything else names the first character not allowed.
+        RuleCase{CellRule::Name, "Sal\xF2n", {}, kNameFault + ": \"\xF2\""},
+        RuleCase{CellRule::Name, "\xC7", {}, kNameFault + ": \"\xC7\""},
+        RuleCase{CellRule::Name, "a.b/", {}, kNameFault + ": \".\""},
+        RuleCase{CellRule::Name, "a/b", {}, kNameFault + ": \"/\""},
+        RuleCase{CellRule::Name, "a|b", {}, kNameFault + ": \"|\""},
+        RuleCase{CellRule::Name, "a\tb", {}, kNameFault + ": U+0009"},
+        RuleCase{CellRule::Name, std::string("a\0b", 3), {}, kNameFault + ": U+0000"},
         // Numbers: digits only.
         RuleCase{CellRule::Number, "0123", {}, ""}, RuleCase{CellRule::Number, " 12", {}, kNumberFault},
         RuleCase{CellRule::Number, "1 2", {}, kNumberFault}, RuleCase{CellRule::Number, "1a", {}, kNumberFault},
@@ -120,11 +126,10 @@ TEST(SintaxErrorMessage, IsThePrefixAndTheReason) {
     EXPECT_EQ(SintaxErrorMessage("valor no permitido"), "Error de sintaxis:\nvalor no permitido");
 }
 
-TEST(UnencodableCellMessage, NamesTableAndRow) {
-    const std::string message = UnencodableCellMessage("LISTA DE MACROS", 3);
-    EXPECT_EQ(message.rfind(kSintaxErrorPrefix, 0), 0u);
-    EXPECT_NE(message.find("LISTA DE MACROS"), std::string::npos);
-    EXPECT_NE(message.find('3'), std::string::npos);
+TEST(CellMessages, NameThePlaceAndTheCharacter) {
+    EXPECT_EQ(CellPlace("LISTA DE PAR\xC1METROS REMOTOS", 8, "Valor"),
+              "LISTA DE PAR\xC1METROS REMOTOS, fila 8, columna Valor");
+    EXPECT_EQ(UnencodableCharReason(U'\u03A9'), "caracter no representable: U+03A9");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(MacroRecords, ChecksLabelAndNumberFirst) {
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->row, 1);
     EXPECT_EQ(fault->col, 0);
-    EXPECT_EQ(fault->message, "Error de sintaxis:\ncaracter no permitido");
+    EXPECT_EQ(fault->message, "Error de sintaxis:\ncaracter no permitido: \".\"");
 }
 
 TEST(MacroRecords, LegendExplainsTheSixStepLetters) {

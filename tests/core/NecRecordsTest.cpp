@@ -98,7 +98,7 @@ TEST(NecRecords, ChecksEveryCellInOrder) {
         std::string message;
     };
     const FaultCase cases[] = {
-        {0, "Sal\xF3n", "Error de sintaxis:\ncaracter no permitido"},
+        {0, "Sal\xF2n", "Error de sintaxis:\ncaracter no permitido: \"\xF2\""},
         {1, "1a", "Error de sintaxis:\nn\xFAmero no v\xE1lido"},
         {2, "FF00FF", "Error de sintaxis:\ncodigo no v\xE1lido"},
         {3, "r", "Error de sintaxis:\nvalor no permitido"},

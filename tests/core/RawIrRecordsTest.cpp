@@ -97,7 +97,7 @@ TEST(RawIrRecords, ChecksLabelThenNumber) {
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->row, 1);
     EXPECT_EQ(fault->col, 0);
-    EXPECT_EQ(fault->message, "Error de sintaxis:\ncaracter no permitido");
+    EXPECT_EQ(fault->message, "Error de sintaxis:\ncaracter no permitido: \".\"");
 }
 
 struct LearnCase {

@@ -88,7 +88,7 @@ TEST(SpeedRecords, PortsAreReadOnlyAndSpeedsAChoice) {
     ASSERT_EQ(columns.size(), 2u);
     EXPECT_TRUE(columns[0].readOnly);
     EXPECT_EQ(columns[1].kind, ColumnKind::Choice);
-    EXPECT_EQ(columns[1].choices, (std::vector<std::string>{"300", "600", "1200", "2400", "4800", "9600",
+    EXPECT_EQ(columns[1].choices, (std::vector<std::string>{"", "300", "600", "1200", "2400", "4800", "9600",
                                                              "19200", "38400", "57600", "115200"}));
 }
 

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                         const auto fault = o.document.Validate();
                         ASSERT_TRUE(fault);
                         EXPECT_EQ(fault->table, Buttons);
-                        EXPECT_EQ(fault->fault.message, "Error de sintaxis:\ncaracter no permitido");
+                        EXPECT_EQ(fault->fault.message, "Error de sintaxis:\ncaracter no permitido: U+0000");
                     }},
         UnusualFile{"MegabyteLines",
                     [] {

@@ -55,7 +55,8 @@ TEST_F(CellCheckerTest, ABadCellGetsFocusAndCursorThroughTheSelectionEvent) {
         std::vector<std::string> choices;
     } cases[] = {
         {CellRule::Name, "Ba\xF1o 1", nullptr, {}},
-        {CellRule::Name, "Sal\xF3n", "caracter no permitido", {}},
+        {CellRule::Name, "Sal\xF3n", nullptr, {}},
+        {CellRule::Name, "Sal\xF2n", "caracter no permitido: \"\xF2\"", {}},
         {CellRule::Number, "12", nullptr, {}},
         {CellRule::Number, " 12", "n\xFAmero no v\xE1lido", {}},
         {CellRule::Choice, "RETENIDO", nullptr, {"PULSADO", "RETENIDO"}},
@@ -81,7 +82,7 @@ TEST_F(CellCheckerTest, ABadCellGetsFocusAndCursorThroughTheSelectionEvent) {
             EXPECT_EQ(grid->GetGridCursorCoords(), wxGridCellCoords(0, 0));
             continue;
         }
-        EXPECT_EQ(message, kPrefix + c.reason);
+        EXPECT_EQ(message, kPrefix + c.reason + "\nLISTA N, fila 3, columna N\xFAmero");
         EXPECT_EQ(selected, (std::vector<std::pair<int, int>>{{2, 1}}));
         EXPECT_EQ(grid->GetGridCursorCoords(), wxGridCellCoords(2, 1));
         EXPECT_EQ(grid->GetCellValue(2, 1), ToWx(c.text));   // the content stays as it was
@@ -101,15 +102,16 @@ TEST_F(CellCheckerTest, ABadCellTakesTheKeyboardFocus) {
 
 TEST_F(CellCheckerTest, CharactersTheCodePageCannotHold) {
     const wxString omega = wxString::FromUTF8("Ohm \xCE\xA9");
-    const std::string unencodable = UnencodableCellMessage("LISTA N", 4);
+    const std::string place = "\nLISTA N, fila 4, columna Etiqueta";
+    const std::string unencodable = kPrefix + "caracter no representable: U+03A9" + place;
     const struct {
         CellRule rule;
         std::string message;
     } cases[] = {
         {CellRule::None, unencodable},
         {CellRule::NoSpaces, unencodable},
-        {CellRule::Name, kPrefix + "caracter no permitido"},
-        {CellRule::Number, kPrefix + "n\xFAmero no v\xE1lido"},
+        {CellRule::Name, unencodable},
+        {CellRule::Number, kPrefix + "n\xFAmero no v\xE1lido" + place},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.rule));
@@ -126,7 +128,7 @@ TEST_F(CellCheckerTest, TheCaptionCanBeGiven) {
         checker.CheckNoSpaces(1, 1);
         FAIL();
     } catch (const SintaxErrorException& error) {
-        EXPECT_EQ(error.what(), UnencodableCellMessage("OTRA", 2));
+        EXPECT_STREQ(error.what(), "Error de sintaxis:\ncaracter no representable: U+2192\nOTRA, fila 2, columna N\xFAmero");
     }
 }
 

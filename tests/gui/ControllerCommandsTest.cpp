@@ -59,7 +59,8 @@ TEST_F(ControllerCommandsTest, AProgramWithEveryKindGoesInAndComesBack) {
 TEST_F(ControllerCommandsTest, ASyntaxErrorNeverOpensThePort) {
     LoadAllFromProgram({"B1 0 1", "N1 20DF10EF X 1"});
     SimController& controller = StartSim();
-    wxTEST_DIALOG(Command(kWriteToControllerCommand), ExpectMessage("Error de sintaxis:\nvalor no permitido"));
+    wxTEST_DIALOG(Command(kWriteToControllerCommand), ExpectMessage("Error de sintaxis:\nvalor no permitido\n"
+                                                                          "LISTA DE COMANDOS INFRARROJOS NEC, fila 1, columna C\xF3" "digo repetici\xF3n"));
     EXPECT_TRUE(controller.CommandsReceived().empty());
     EXPECT_TRUE(controller.BytesIn().empty());
 }

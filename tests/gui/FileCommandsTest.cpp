@@ -39,7 +39,7 @@ protected:
         const long flags = wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR |
                            wxFD_MULTIPLE | wxFD_PREVIEW;
         const long expected = kind == Dialog::Open ? wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR
-                                                   : wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR;
+                                                   : wxFD_SAVE | wxFD_CHANGE_DIR;
         EXPECT_EQ(dialog->GetWindowStyle() & flags, expected);
         if (answer != wxID_OK) return answer;
         dialog->SetPath(path);
@@ -110,7 +110,8 @@ TEST_F(FileCommandsTest, ASyntaxErrorWritesNothingAndAsksNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         frame->SetCurrentFileName(c.fileName);
-        wxTEST_DIALOG(Command(c.command), ExpectMessage("Error de sintaxis:\ncodigo no v\xE1lido"));
+        wxTEST_DIALOG(Command(c.command), ExpectMessage("Error de sintaxis:\ncodigo no v\xE1lido\n"
+                                    "LISTA DE COMANDOS INFRARROJOS NEC, fila 1, columna C\xF3" "digo NEC"));
         EXPECT_EQ(Bytes(path), before);
         EXPECT_EQ(frame->GetCurrentFileName(), c.fileName);
         EXPECT_TRUE(Get<ListaComandosIRNEC>().IsModified());
@@ -119,7 +120,7 @@ TEST_F(FileCommandsTest, ASyntaxErrorWritesNothingAndAsksNothing) {
 
 // A character the program file cannot hold (Windows-1252) in a cell that has
 // no rule of its own is never changed silently: Save stops with a message
-// naming the table and row, puts the cursor on the cell and writes nothing.
+// naming the character, the table, row and column, puts the cursor on the cell and writes nothing.
 TEST_F(FileCommandsTest, ACharacterTheFileCannotHoldStopsTheSave) {
     const wxString path = WriteFile("casa.zolp", {"B1 0 1"});
     const std::string before = Bytes(path);
@@ -128,7 +129,8 @@ TEST_F(FileCommandsTest, ACharacterTheFileCannotHoldStopsTheSave) {
     grid->SetCellValue(1, 2, wxString::FromUTF8("PWR \xCE\xA9"));   // Greek capital omega
     frame->SetCurrentFileName(path);
     wxTEST_DIALOG(Command(wxID_SAVE),
-                  ExpectMessage("Error de sintaxis:\ncaracter no representable en LISTA DE COMANDOS SERIAL, fila 2"));
+                  ExpectMessage("Error de sintaxis:\ncaracter no representable: U+03A9\n"
+                                "LISTA DE COMANDOS SERIAL, fila 2, columna Comando"));
     EXPECT_EQ(Bytes(path), before);
     EXPECT_EQ(grid->GetGridCursorRow(), 1);
     EXPECT_EQ(grid->GetGridCursorCol(), 2);

@@ -44,21 +44,24 @@ TEST_F(ListaTest, BuildsColumnsCaptionAndRowButtons) {
     }
     EXPECT_TRUE(captionFound);
 
-    const struct { int id; const char* label; } buttons[] = {{1000, "Agregar"}, {1010, "Eliminar"}};
+    const struct { int id; const char* label; } buttons[] = {
+        {1000, "Agregar"}, {1100, "Insertar"}, {1110, "Duplicar"}, {1120, "Subir"}, {1130, "Bajar"}, {1010, "Eliminar"}};
     for (const auto& expected : buttons) {
         wxButton* button = Button(expected.id);
         ASSERT_NE(button, nullptr) << expected.label;
         EXPECT_EQ(button->GetLabel(), expected.label);
         EXPECT_EQ(button->GetSize(), wxSize(80, 24));
+        // Above the grid: rows added never move them from under the mouse.
+        EXPECT_LT(button->GetPosition().y + button->GetSize().y, grid->GetPosition().y);
     }
 }
 
-TEST_F(ListaTest, NewRowsHaveBlankLabelsButtonCellsAndChoiceEditors) {
+TEST_F(ListaTest, NewRowsHaveNumbersButtonCellsAndChoiceEditors) {
     AddRows({"uno", "dos"});
     ASSERT_EQ(grid->GetNumberRows(), 2);
     EXPECT_TRUE(table->IsModified());
     for (int row = 0; row < 2; ++row) {
-        EXPECT_EQ(grid->GetRowLabelValue(row), "");
+        EXPECT_EQ(grid->GetRowLabelValue(row), wxString::Format("%d", row + 1));
         for (int col : {3, 4}) {
             EXPECT_TRUE(grid->IsReadOnly(row, col)) << row << "," << col;
             wxGridCellRendererPtr renderer(grid->GetCellRenderer(row, col));
@@ -150,21 +153,24 @@ TEST_F(ListaTest, AgregarCountsTextStillBeingTyped) {
     EXPECT_EQ(grid->GetNumberRows(), 2);
 }
 
-TEST_F(ListaTest, EliminarDeletesOnlyTheFirstSelectedRow) {
+TEST_F(ListaTest, EliminarDeletesEverySelectedRowAfterAsking) {
     AddRows({"a", "b", "c", "d"});
     table->SetModified(false);
     grid->SelectRow(3);
     grid->SelectRow(1, true);
-    const int first = grid->GetSelectedRows()[0];
-    const wxString firstLabel = grid->GetCellValue(first, 0);
-    PressButton(*Button(1010));
-    ASSERT_EQ(grid->GetNumberRows(), 3);
+    const std::string question = "\xBF" "Eliminar las 2 filas seleccionadas?";
+    wxTEST_DIALOG(PressButton(*Button(1010)), ExpectMessageBox("Zentrola", question, wxNO));
+    EXPECT_EQ(grid->GetNumberRows(), 4);
+    EXPECT_FALSE(table->IsModified());
+    wxTEST_DIALOG(PressButton(*Button(1010)), ExpectMessageBox("Zentrola", question, wxYES));
+    ASSERT_EQ(grid->GetNumberRows(), 2);
     EXPECT_TRUE(table->IsModified());
-    std::vector<wxString> left;
-    for (int row = 0; row < 3; ++row) left.push_back(grid->GetCellValue(row, 0));
-    EXPECT_EQ(std::count(left.begin(), left.end(), firstLabel), 0);
-    EXPECT_EQ(std::count(left.begin(), left.end(), wxString("a")), 1);
-    EXPECT_EQ(std::count(left.begin(), left.end(), wxString("c")), 1);
+    EXPECT_EQ(grid->GetCellValue(0, 0), "a");
+    EXPECT_EQ(grid->GetCellValue(1, 0), "c");
+    // One row asks nothing.
+    grid->SelectRow(0);
+    PressButton(*Button(1010));
+    EXPECT_EQ(grid->GetNumberRows(), 1);
 }
 
 TEST_F(ListaTest, EliminarWithoutAWholeRowSelectedDoesNothing) {

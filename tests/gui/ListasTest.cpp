@@ -50,7 +50,7 @@ TEST_F(ListasTest, ValidateAllReportsTheFirstTableInRegistryOrder) {
         ValidateAll();
         FAIL() << "no error reported";
     } catch (const SintaxErrorException& error) {
-        EXPECT_STREQ(error.what(), "Error de sintaxis:\nvalor no permitido");
+        EXPECT_STREQ(error.what(), "Error de sintaxis:\nvalor no permitido\nLISTA B, fila 2, columna Tipo");
     }
     EXPECT_EQ(first->GetGrid()->GetGridCursorCoords(), wxGridCellCoords(1, 2));
 
@@ -60,16 +60,16 @@ TEST_F(ListasTest, ValidateAllReportsTheFirstTableInRegistryOrder) {
         ValidateAll();
         FAIL() << "no error reported";
     } catch (const SintaxErrorException& error) {
-        EXPECT_STREQ(error.what(), "Error de sintaxis:\nn\xFAmero no v\xE1lido");
+        EXPECT_STREQ(error.what(), "Error de sintaxis:\nn\xFAmero no v\xE1lido\nLISTA N, fila 1, columna N\xFAmero");
     }
     EXPECT_EQ(second->GetGrid()->GetGridCursorCoords(), wxGridCellCoords(0, 1));
     EXPECT_EQ(first->GetGrid()->GetGridCursorCoords(), wxGridCellCoords(0, 0));
 }
 
 TEST_F(ListasTest, ValidateAllChecksWhatIsBeingTyped) {
-    TypeIntoCell(*second->GetGrid(), 0, 0, ToWx("Sal\xF3n"));
+    TypeIntoCell(*second->GetGrid(), 0, 0, ToWx("Sal\xF2n"));
     EXPECT_THROW(ValidateAll(), SintaxErrorException);
-    EXPECT_EQ(second->GetGrid()->GetCellValue(0, 0), wxString::FromUTF8("Sal\xC3\xB3n"));
+    EXPECT_EQ(second->GetGrid()->GetCellValue(0, 0), wxString::FromUTF8("Sal\xC3\xB2n"));
     EXPECT_FALSE(second->GetGrid()->IsCellEditControlShown());
 }
 

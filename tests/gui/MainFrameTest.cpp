@@ -12,6 +12,7 @@
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
 #include "program/wx/WxText.h"
+#include "records/RecordKind.h"
 #include "tables/Listas.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/SampleTables.h"
@@ -95,27 +96,39 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts) {
         const char* text;
         const char* help;
     } file[] = {
-        {wxID_NEW, "&Nuevo\tAlt-N", "Crea un nuevo programa"},
-        {wxID_OPEN, "&Abrir\tAlt-A", "Carga un programa desde disco"},
-        {103, "&Mezclar\tAlt-M", "Mezcla con un programa desde disco"},
+        {wxID_NEW, "&Nuevo\tCtrl+N", "Crea un nuevo programa"},
+        {wxID_OPEN, "&Abrir\tCtrl+O", "Carga un programa desde disco"},
+        {103, "&Mezclar\tCtrl+M", "Mezcla con un programa desde disco"},
         {121, "&Importar c\xF3" "digos IR...", "Agrega comandos NEC desde archivos de c\xF3" "digos de otras herramientas"},
         {120, "Re&visar programa\tF7", "Busca en todo el programa lo que el controlador no har\xE1 como se espera"},
-        {wxID_SAVE, "&Guardar\tAlt-G", "Guarda el programa en disco"},
-        {wxID_SAVEAS, "Guardar &como ...\tAlt-C", "Guarda el programa en disco con otro nombre"},
+        {wxID_SAVE, "&Guardar\tCtrl+S", "Guarda el programa en disco"},
+        {wxID_SAVEAS, "Guardar &como ...\tCtrl+Shift+S", "Guarda el programa en disco con otro nombre"},
         {wxID_SEPARATOR, "", ""},
         {101, "&Recuperar desde el controlador", "Obtiene el programa grabado en la memoria en el controlador"},
         {102, "&Grabar en el controlador", "Graba el programa en la memoria del controlador"},
         {wxID_SEPARATOR, "", ""},
-        {wxID_EXIT, "&Salir\tAlt-X", "Sale del programa"},
+        {wxID_EXIT, "&Salir\tCtrl+Q", "Sale del programa"},
+    }, edit[] = {
+        {wxID_UNDO, "&Deshacer\tCtrl+Z", "Deshace el \xFAltimo cambio"},
+        {wxID_REDO, "&Rehacer\tCtrl+Y", "Rehace el \xFAltimo cambio deshecho"},
+        {wxID_SEPARATOR, "", ""},
+        {2001, "&Copiar filas", "Copia las filas elegidas como texto del programa (Ctrl+C en la tabla)"},
+        {2002, "&Pegar filas", "Pega debajo de la fila actual las filas copiadas (Ctrl+V en la tabla)"},
+        {wxID_SEPARATOR, "", ""},
+        {wxID_FIND, "&Buscar...\tCtrl+F", "Busca un texto en todas las tablas"},
+        {2003, "Buscar &siguiente\tF3", "Va a la siguiente celda con el texto"},
+        {2004, "Buscar &anterior\tShift+F3", "Va a la celda anterior con el texto"},
     }, help[] = {
         {100, "Ver la ayuda", "Abre el archivo de ayuda"},
         {wxID_SEPARATOR, "", ""},
         {wxID_ABOUT, "&Acerca de Zentrola", "Muestra informaci\xF3n de la versi\xF3n"},
     };
     wxMenuBar* bar = frame->GetMenuBar();
-    ASSERT_EQ(bar->GetMenuCount(), 2u);
+    ASSERT_EQ(bar->GetMenuCount(), 4u);
     EXPECT_EQ(bar->GetMenuLabel(0), "&Archivo");
-    EXPECT_EQ(bar->GetMenuLabel(1), "A&yuda");
+    EXPECT_EQ(bar->GetMenuLabel(1), "&Editar");
+    EXPECT_EQ(bar->GetMenuLabel(2), "&Ir a");
+    EXPECT_EQ(bar->GetMenuLabel(3), "A&yuda");
     auto check = [](wxMenu* menu, const auto& expected) {
         ASSERT_EQ(menu->GetMenuItemCount(), std::size(expected));
         size_t i = 0;
@@ -131,7 +144,13 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts) {
         }
     };
     check(bar->GetMenu(0), file);
-    check(bar->GetMenu(1), help);
+    check(bar->GetMenu(1), edit);
+    check(bar->GetMenu(3), help);
+    wxMenu* goTo = bar->GetMenu(2);
+    ASSERT_EQ(goTo->GetMenuItemCount(), AllRecordKinds().size());
+    for (size_t i = 0; i < AllRecordKinds().size(); ++i)
+        EXPECT_EQ(goTo->FindItemByPosition(i)->GetItemLabel(),
+                  Listas[i]->GetTitle() + wxString::Format("\tCtrl+%d", int(i + 1)));
 }
 
 TEST_F(MainFrameTest, VerticalToolbarWithSixTools) {

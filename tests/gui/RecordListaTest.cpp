@@ -131,9 +131,10 @@ TEST_F(RecordListaTest, ValidateStopsAtTheKindsFirstFailingCheck) {
         std::string message;
         wxGridCellCoords at;
     } cases[] = {
-        {2, 2, "si", "Error de sintaxis:\nvalor no permitido", {2, 2}},
-        {1, 0, "2a", "Error de sintaxis:\nn\xFAmero no v\xE1lido", {1, 0}},
-        {0, 1, wxString::FromUTF8("\xE2\x82\xAC y \xE2\x84\xA6"), UnencodableCellMessage("LISTA DE PRUEBAS \xD1", 1), {0, 1}},
+        {2, 2, "si", "Error de sintaxis:\nvalor no permitido\nLISTA DE PRUEBAS \xD1, fila 3, columna Modo", {2, 2}},
+        {1, 0, "2a", "Error de sintaxis:\nn\xFAmero no v\xE1lido\nLISTA DE PRUEBAS \xD1, fila 2, columna N\xFAmero", {1, 0}},
+        {0, 1, wxString::FromUTF8("\xE2\x82\xAC y \xE2\x84\xA6"),
+         "Error de sintaxis:\ncaracter no representable: U+2126\nLISTA DE PRUEBAS \xD1, fila 1, columna Texto", {0, 1}},
     };
     for (const auto& c : cases) {
         grid->SetCellValue(c.row, c.col, c.text);

@@ -160,7 +160,7 @@ TEST_F(TableEditorsTest, ChoiceColumnsAndReadOnlyCells) {
         {&Get<ListaAliasIR>(), 3, {}, true},
         {&Get<ListaVelocidadesSerial>(), 0, {}, true},
         {&Get<ListaVelocidadesSerial>(), 1,
-         {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}, false},
+         {"", "300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}, false},
         {&Get<ListaParametrosRemotos>(), 0, {}, true},
         {&Get<ListaParametrosRemotos>(), 1, {}, false},
     };
@@ -246,12 +246,13 @@ TEST_F(TableEditorsTest, ProbarWithABadCellShowsItAndSendsNothing) {
     const struct {
         Lista* table;
         int badRow, badCol;   // the test is on row 0
+        const char* place;
     } cases[] = {
-        {&Get<ListaBotones>(), 1, 1},
-        {&Get<ListaMacros>(), 0, 1},
-        {&Get<ListaComandosIRNEC>(), 2, 4},
-        {&Get<ListaComandosIRCrudos>(), 0, 1},
-        {&Get<ListaComandosSerial>(), 1, 1},
+        {&Get<ListaBotones>(), 1, 1, "LISTA DE BOTONES, fila 2, columna N\xFAmero"},
+        {&Get<ListaMacros>(), 0, 1, "LISTA DE MACROS, fila 1, columna N\xFAmero de macro"},
+        {&Get<ListaComandosIRNEC>(), 2, 4, "LISTA DE COMANDOS INFRARROJOS NEC, fila 3, columna Cantidad de frames"},
+        {&Get<ListaComandosIRCrudos>(), 0, 1, "LISTA DE COMANDOS INFRARROJOS CRUDOS, fila 1, columna N\xFAmero de comando"},
+        {&Get<ListaComandosSerial>(), 1, 1, "LISTA DE COMANDOS SERIAL, fila 2, columna N\xFAmero de comando"},
     };
     LoadAllFromProgram(ExampleProgram());
     SimController& controller = StartSim();
@@ -259,7 +260,8 @@ TEST_F(TableEditorsTest, ProbarWithABadCellShowsItAndSendsNothing) {
         SCOPED_TRACE(FromWx(c.table->GetTitle()));
         wxGrid* grid = c.table->GetGrid();
         grid->SetCellValue(c.badRow, c.badCol, "7x");
-        wxTEST_DIALOG(ClickCell(*grid, 0, grid->GetNumberCols() - 1), ExpectMessage(kBadNumber));
+        wxTEST_DIALOG(ClickCell(*grid, 0, grid->GetNumberCols() - 1),
+                      ExpectMessage(kBadNumber + std::string("\n") + c.place));
         EXPECT_EQ(grid->GetGridCursorCoords(), wxGridCellCoords(c.badRow, c.badCol));
         grid->SetCellValue(c.badRow, c.badCol, "9");
     }
@@ -320,16 +322,17 @@ TEST_F(TableEditorsTest, LearnWithABadNumberSendsNothing) {
     const struct {
         Lista* table;
         int learnCol;
+        const char* place;
     } cases[] = {
-        {&Get<ListaAliasIR>(), 3},
-        {&Get<ListaComandosIRNEC>(), 5},
-        {&Get<ListaComandosIRCrudos>(), 2},
+        {&Get<ListaAliasIR>(), 3, "LISTA DE ALIAS INFRARROJOS, fila 1, columna N\xFAmero de alias"},
+        {&Get<ListaComandosIRNEC>(), 5, "LISTA DE COMANDOS INFRARROJOS NEC, fila 1, columna N\xFAmero de comando"},
+        {&Get<ListaComandosIRCrudos>(), 2, "LISTA DE COMANDOS INFRARROJOS CRUDOS, fila 1, columna N\xFAmero de comando"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(FromWx(c.table->GetTitle()));
         wxGrid* grid = c.table->GetGrid();
         grid->SetCellValue(0, 1, "1a");
-        wxTEST_DIALOG(ClickCell(*grid, 0, c.learnCol), ExpectMessage(kBadNumber));
+        wxTEST_DIALOG(ClickCell(*grid, 0, c.learnCol), ExpectMessage(kBadNumber + std::string("\n") + c.place));
         EXPECT_EQ(grid->GetGridCursorCoords(), wxGridCellCoords(0, 1));
         EXPECT_FALSE(c.table->IsModified());
     }

@@ -1,0 +1,125 @@
+// Editing at scale, in the real main window:
+//   undo and redo of the delete of 1 000 rows out of 10 000 NEC rows, each
+//   with the window painted again afterwards;
+//   find across those 10 000 rows, a text held by no cell (every cell read).
+// Each is compared with one frame (16 ms) and, beside it, with the grid's own
+// repaint of its visible cells.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/grid.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "app/MainWindow.h"
+#include "app/MyFrame.h"
+#include "app/WxControllerFeedback.h"
+#include "bench/BenchSupport.h"
+#include "bench/GuiSupport.h"
+#include "bench/ProgramGenerator.h"
+#include "tables/FindInTables.h"
+#include "tables/Listas.h"
+#include "tables/RecordLista.h"
+#include "tables/RowCommands.h"
+#include "tables/UndoHistory.h"
+
+namespace {
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+constexpr double kFrameMs = 16.0;
+
+double Ms(bench::Clock::time_point start) { return bench::SecondsSince(start) * 1000.0; }
+
+int Run() {
+    RefuseDialogs refuse;
+    InstallControllerFeedback();
+    auto* frame = new MyFrame(wxASCII_STR("Zentrola"), wxString());
+    SetMainWindow(frame);
+    frame->Show();
+    LoadAllFromProgram(LargeProgram(10000, 0));
+    ResetEditHistory();
+    PaintNow(frame);
+
+    RecordLista* nec = nullptr;
+    for (Lista* table : Listas)
+        if (auto* records = dynamic_cast<RecordLista*>(table); records && records->Kind().Letter() == 'N') nec = records;
+    if (!nec || nec->GetGrid()->GetNumberRows() != 10000) {
+        std::fprintf(stderr, "the NEC table did not load 10 000 rows\n");
+        return 2;
+    }
+    wxGrid* grid = nec->GetGrid();
+
+    std::vector<double> repaints;
+    for (int i = 0; i < 10; ++i) {
+        const auto start = bench::Clock::now();
+        grid->GetGridWindow()->Refresh();
+        grid->GetGridWindow()->Update();
+        repaints.push_back(Ms(start));
+    }
+    const double repaint = bench::Median(repaints);
+
+    std::vector<int> thousand;
+    for (int row = 4000; row < 5000; ++row) thousand.push_back(row);
+    std::vector<double> undos, redos;
+    for (int round = 0; round < 5; ++round) {
+        DeleteRows(*nec, thousand);
+        PaintNow(frame);
+        auto start = bench::Clock::now();
+        UndoEdit();
+        PaintNow(frame);
+        undos.push_back(Ms(start));
+        start = bench::Clock::now();
+        RedoEdit();
+        PaintNow(frame);
+        redos.push_back(Ms(start));
+        UndoEdit();
+        PaintNow(frame);
+    }
+    if (grid->GetNumberRows() != 10000) {
+        std::fprintf(stderr, "undo did not bring the rows back\n");
+        return 2;
+    }
+
+    std::vector<double> finds;
+    for (int i = 0; i < 20; ++i) {
+        const auto start = bench::Clock::now();
+        if (FindInTables("texto que no esta", true)) return 2;
+        finds.push_back(Ms(start));
+    }
+
+    const double undo = bench::Median(undos), redo = bench::Median(redos), find = bench::Median(finds);
+    char detail[160];
+    bool met = true;
+    std::snprintf(detail, sizeof detail, "ms, window painted; %.1f x the grid's repaint (%.1f ms)", undo / repaint, repaint);
+    met &= bench::Report("undo delete of 1000 of 10000 rows", undo, "%.1f", kFrameMs, true, detail);
+    std::snprintf(detail, sizeof detail, "ms, window painted; %.1f x the grid's repaint", redo / repaint);
+    met &= bench::Report("redo delete of 1000 of 10000 rows", redo, "%.1f", kFrameMs, true, detail);
+    std::snprintf(detail, sizeof detail, "ms, no cell holds the text; %.2f x the grid's repaint", find / repaint);
+    met &= bench::Report("find across 10000 rows", find, "%.2f", kFrameMs, true, detail);
+    return met ? 0 : 3;
+}
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+
+int main(int argc, char** argv) {
+    setenv("GTK_OVERLAY_SCROLLING", "0", 1);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start wxWidgets (is there a display?)\n");
+        return 2;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxTheApp->CallOnInit();
+    const int result = Run();
+    std::fflush(stdout);
+    _exit(result);
+}

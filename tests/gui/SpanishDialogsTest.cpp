@@ -1,0 +1,81 @@
+// The window's own dialogs speak Spanish: the toolkit's texts through its
+// Spanish catalogue, the questions with buttons that say what they do, and
+// Save As gives the name its extension.
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+#include <wx/stockitem.h>
+#include <wx/translation.h>
+
+#include "app/ConfirmDiscardChanges.h"
+#include "app/FileQuestions.h"
+#include "app/SpanishTexts.h"
+#include "program/wx/WxText.h"
+#include "tables/ListaComandosSerial.h"
+#include "tests/gui/EditorFixture.h"
+
+namespace {
+
+using SpanishDialogsTest = EditorTest;
+
+// Answers a question and keeps its button labels.
+class ExpectQuestion : public wxExpectModalBase<wxMessageDialog, ExpectQuestion> {
+public:
+    ExpectQuestion(std::string message, int answer, wxString& yes, wxString& no)
+        : message(std::move(message)), answer(answer), yes(yes), no(no) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override {
+        EXPECT_EQ(FromWx(dialog->GetMessage()), message);
+        yes = dialog->GetYesLabel();
+        no = dialog->GetNoLabel();
+        return answer;
+    }
+
+private:
+    std::string message;
+    int answer;
+    wxString& yes;
+    wxString& no;
+};
+
+TEST_F(SpanishDialogsTest, TheToolkitsOwnTextsAreSpanish) {
+    wxTranslations* before = wxTranslations::Get();
+    UseSpanishTranslations();
+    EXPECT_EQ(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS), "Cancelar");
+    EXPECT_TRUE(wxGetStockLabel(wxID_OPEN, wxSTOCK_NOFLAGS).StartsWith("Abrir"));   // "Abrir…"
+    EXPECT_EQ(wxGetStockLabel(wxID_SAVE, wxSTOCK_NOFLAGS), "Guardar");
+    EXPECT_EQ(wxGetStockLabel(wxID_NO, wxSTOCK_NOFLAGS), "No");
+    if (before != wxTranslations::Get()) wxTranslations::Set(nullptr);
+}
+
+TEST_F(SpanishDialogsTest, TheDiscardQuestionSaysWhatItsButtonsDo) {
+    LoadAllFromProgram({"S1 PWR"});
+    wxString yes, no;
+    wxTEST_DIALOG(EXPECT_TRUE(ConfirmDiscardChanges()),
+                  ExpectQuestion("El programa fue modificado y no guardado. \xBF" "Desea continuar?", wxID_NO, yes, no));
+    EXPECT_EQ(yes, "Descartar cambios");
+    EXPECT_EQ(no, "Cancelar");
+}
+
+TEST_F(SpanishDialogsTest, SaveAsAddsTheExtensionAndAsksBeforeReplacing) {
+    LoadAllFromProgram({"S1 PWR"});
+    const wxString typed = PathOf("casa");
+    wxTEST_DIALOG(Command(wxID_SAVEAS), ExpectFileDialog(typed));
+    EXPECT_EQ(frame->GetCurrentFileName(), PathOf("casa.zolp"));
+    EXPECT_TRUE(wxFileName::FileExists(PathOf("casa.zolp")));
+    EXPECT_FALSE(wxFileName::FileExists(typed));
+
+    // The same name again: the program's own question, in Spanish.
+    Get<ListaComandosSerial>().GetGrid()->SetCellValue(0, 2, "OFF");
+    frame->SetCurrentFileName(wxString());
+    wxString yes, no;
+    wxTEST_DIALOG(Command(wxID_SAVEAS), ExpectFileDialog(typed),
+                  ExpectQuestion("El archivo casa.zolp ya existe. \xBF" "Desea reemplazarlo?", wxID_NO, yes, no));
+    EXPECT_EQ(yes, "Reemplazar");
+    EXPECT_EQ(no, "Cancelar");
+    EXPECT_EQ(frame->GetCurrentFileName(), wxString());
+    EXPECT_EQ(WithProgramExtension("a/b.txt"), "a/b.txt");
+}
+
+}  // namespace
