@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -190,7 +191,10 @@ void Lista::MakeButtonCell(int row, int col) {
 }
 
 void Lista::DeleteSelectedRows() {
-    wxArrayInt rows = grid->GetSelectedRows();
+    // A std::vector: wxVector's reverse iterators step before a null start
+    // when nothing is selected.
+    const wxArrayInt selected = grid->GetSelectedRows();
+    std::vector<int> rows(selected.begin(), selected.end());
     std::sort(rows.begin(), rows.end());
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) DeleteRowsAt(*row, 1);
 }
