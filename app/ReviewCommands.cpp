@@ -12,7 +12,7 @@
 #include "app/TablesView.h"
 #include "program/wx/WxText.h"
 #include "resources/Resources.h"
-#include "review/CellInspection.h"
+#include "review/CellStatus.h"
 #include "review/ProgramReview.h"
 #include "tables/Lista.h"
 #include "tables/Listas.h"

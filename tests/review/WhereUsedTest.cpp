@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "review/CellInspection.h"
+#include "review/CellStatus.h"
 #include "review/WhereUsed.h"
 #include "tests/review/ReviewFixture.h"
 

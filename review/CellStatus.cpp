@@ -1,4 +1,4 @@
-#include "review/CellInspection.h"
+#include "review/CellStatus.h"
 
 #include "irformats/NecFrame.h"
 #include "review/ProgramReferences.h"
