@@ -9,46 +9,36 @@
 const char* const kReadOnlyFileMessage =
     "El archivo es de solo lectura y no se reemplaza.\nUse \"Guardar como\" para guardarlo con otro nombre.";
 
-void ForEachProgramLine(std::string_view text, const std::function<void(std::string_view)>& visit) {
+void ForEachProgramLine(std::string_view text, const std::function<void(std::string_view, std::size_t)>& visit) {
     std::string_view::size_type start = 0;
+    std::size_t lineNumber = 1;
     for (std::string_view::size_type i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c != '\r' && c != '\n') continue;
-        if (i > start) visit(text.substr(start, i - start));
+        if (i > start) visit(text.substr(start, i - start), lineNumber);
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         start = i + 1;
+        ++lineNumber;
     }
-    if (start < text.size()) visit(text.substr(start));
+    if (start < text.size()) visit(text.substr(start), lineNumber);
 }
 
 ProgramLines SplitProgramText(const std::string& text, std::vector<std::size_t>* fileLines) {
     ProgramLines lines;
-    std::string current;
-    std::size_t lineNumber = 1;
-    auto keep = [&] {
-        if (current.empty()) return;
-        lines.push_back(current);
+    ForEachProgramLine(text, [&](std::string_view line, std::size_t lineNumber) {
+        lines.emplace_back(line);
         if (fileLines) fileLines->push_back(lineNumber);
-    };
-    for (std::string::size_type i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            current += c;
-            continue;
-        }
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        keep();
-        current.clear();
-        ++lineNumber;
-    }
-    keep();
+    });
     return lines;
 }
 
-bool ReadProgramText(const std::string& fileName, std::string& bytes) {
+bool ReadProgramText(const std::string& fileName, std::string& text, bool* convertedFromUtf8) {
     std::string read;
     if (!ReadFileBytes(fileName, read)) return false;
-    bytes.swap(read);
+    std::optional<std::string> converted = Utf8AsProgramText(read);
+    if (converted) read = std::move(*converted);
+    if (convertedFromUtf8) *convertedFromUtf8 = converted.has_value();
+    text.swap(read);
     return true;
 }
 
@@ -75,14 +65,10 @@ bool ReadProgramFile(const std::string& fileName, ProgramLines& lines) {
 }
 
 bool ReadProgramFile(const std::string& fileName, ProgramLines& lines, ProgramFileNotes& notes) {
-    std::string bytes;
-    if (!ReadFileBytes(fileName, bytes)) return false;
+    std::string text;
     notes = ProgramFileNotes();
-    if (std::optional<std::string> converted = Utf8AsProgramText(bytes)) {
-        bytes = std::move(*converted);
-        notes.convertedFromUtf8 = true;
-    }
-    const ProgramLines read = SplitProgramText(bytes, &notes.fileLines);
+    if (!ReadProgramText(fileName, text, &notes.convertedFromUtf8)) return false;
+    const ProgramLines read = SplitProgramText(text, &notes.fileLines);
     lines.insert(lines.end(), read.begin(), read.end());
     return true;
 }

@@ -33,11 +33,14 @@ extern const char* const kReadOnlyFileMessage;
 // line in the text of each line kept is appended to *fileLines.
 ProgramLines SplitProgramText(const std::string& text, std::vector<std::size_t>* fileLines = nullptr);
 
-// The same lines one by one, as views into the text, without copying them.
-void ForEachProgramLine(std::string_view text, const std::function<void(std::string_view)>& visit);
+// The same lines one by one, as views into the text, without copying them,
+// each with its 1-based line in the text.
+void ForEachProgramLine(std::string_view text, const std::function<void(std::string_view, std::size_t)>& visit);
 
-// The whole file's bytes; false (and bytes untouched) when it cannot be read.
-bool ReadProgramText(const std::string& fileName, std::string& bytes);
+// The whole file as program text: its bytes, or the converted text of a file
+// written in UTF-8 (Utf8Program.h; *convertedFromUtf8 says which, when given).
+// False (and text untouched) when it cannot be read.
+bool ReadProgramText(const std::string& fileName, std::string& text, bool* convertedFromUtf8 = nullptr);
 
 // The bytes WriteProgramFile writes for the lines.
 std::string JoinProgramText(const ProgramLines& lines);

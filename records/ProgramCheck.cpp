@@ -90,7 +90,7 @@ void CheckWhole(const RecordKind& kind, int table, const std::vector<std::string
 
 ProgramCheck CheckProgramText(const std::string& text, std::size_t recordsAtATime) {
     std::vector<std::string_view> lines;
-    ForEachProgramLine(text, [&lines](std::string_view line) { lines.push_back(line); });
+    ForEachProgramLine(text, [&lines](std::string_view line, std::size_t) { lines.push_back(line); });
     ProgramCheck check;
     const std::vector<const RecordKind*>& kinds = AllRecordKinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {

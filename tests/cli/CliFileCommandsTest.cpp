@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Error de sintaxis:\nn\u00famero no v\u00e1lido\n"
                   "LISTA DE PAR\u00c1METROS REMOTOS, fila 6, columna Valor\n",
                   1},
+        // Read as the editor and the other commands read it: converted.
+        CheckCase{"FileWrittenInUtf8", "S1 PWR ON\nXSL1|Canci\xC3\xB3n\n", "", 0},
         CheckCase{"LoadMessagesThenTheFault", "B4\nM3 C3,X1\n",
                   "Error de sintaxis:\nB4\nError de sintaxis:\ncomando no v\u00e1lido\n"
                   "LISTA DE MACROS, fila 1, columna Comandos\n",
