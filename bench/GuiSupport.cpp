@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
+#include <unistd.h>
 
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
+#include <wx/init.h>
+#include <wx/log.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
@@ -91,4 +95,18 @@ void BuildFloorGrids(wxWindow* parent, const std::vector<FloorTable>& tables)
     parent->SetSizer(sizer, true);
     parent->SetVirtualSize(parent->GetBestVirtualSize());
     parent->Layout();
+}
+
+void RunInToolkit(int argc, char** argv, const std::function<int()>& run)
+{
+    setenv("GTK_OVERLAY_SCROLLING", "0", 1);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start wxWidgets (is there a display?)\n");
+        _exit(2);
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxTheApp->CallOnInit();
+    const int result = run();
+    std::fflush(stdout);
+    _exit(result);
 }

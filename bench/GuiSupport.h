@@ -46,3 +46,10 @@ std::vector<FloorTable> FloorTablesOf(const ProgramLines& lines);
 // filled in one batch and auto-sized once, stacked in `parent` (a scrolled
 // window) as the editor stacks its tables.
 void BuildFloorGrids(wxWindow* parent, const std::vector<FloorTable>& tables);
+
+// Starts the toolkit for a benchmark whose application object is already
+// declared (wxIMPLEMENT_APP_NO_MAIN), runs `run` and ends the process with its
+// result without taking the windows down. GTK's overlay scrollbars are turned
+// off: they fade in and out with a second of repaints whenever the pointer
+// moves, which would be timed as the benchmark's.
+[[noreturn]] void RunInToolkit(int argc, char** argv, const std::function<int()>& run);

@@ -112,14 +112,5 @@ int Run() {
 wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv) {
-    setenv("GTK_OVERLAY_SCROLLING", "0", 1);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start wxWidgets (is there a display?)\n");
-        return 2;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxTheApp->CallOnInit();
-    const int result = Run();
-    std::fflush(stdout);
-    _exit(result);
+    RunInToolkit(argc, argv, Run);
 }

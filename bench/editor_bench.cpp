@@ -497,17 +497,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_editor open-save LARGE.zolp FOLDER | click PROGRAM.zolp\n");
         return 2;
     }
-    // GTK's overlay scrollbars fade in and out with a second of repaints
-    // whenever the pointer moves; they would be timed as the click's.
-    setenv("GTK_OVERLAY_SCROLLING", "0", 1);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start wxWidgets (is there a display?)\n");
-        return 2;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxTheApp->CallOnInit();
-    const int result = mode == "open-save" ? OpenSave(argv[2], argv[3]) : Click(argv[2]);
-    std::fflush(stdout);
-    // The windows are not taken down: the process ends here.
-    _exit(result);
+    RunInToolkit(argc, argv, [&] { return mode == "open-save" ? OpenSave(argv[2], argv[3]) : Click(argv[2]); });
 }

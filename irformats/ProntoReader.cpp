@@ -68,16 +68,8 @@ void ReadLearned(const std::vector<unsigned>& w, const std::string& place, const
             result = inRepeat;
         }
     }
-    if (!result.found) {
-        reading.refusals.push_back({place, result.reason});
-        return;
-    }
-    ImportedCode code;
-    code.name = name;
-    code.place = place;
-    code.code = result.code;
-    code.repeat = style;
-    reading.codes.push_back(code);
+    result.repeat = style;
+    AddDecodedCode(reading, place, name, result);
 }
 
 }  // namespace

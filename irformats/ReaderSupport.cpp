@@ -35,7 +35,12 @@ NamedLine SplitNamedLine(const std::string& text, std::size_t restStart)
 void AddTimedCode(SourceReading& reading, const std::string& place, const std::string& name,
                   const std::vector<double>& durations, double carrierHz)
 {
-    const TimingResult result = DecodeNecTimings(durations, carrierHz);
+    AddDecodedCode(reading, place, name, DecodeNecTimings(durations, carrierHz));
+}
+
+void AddDecodedCode(SourceReading& reading, const std::string& place, const std::string& name,
+                    const TimingResult& result)
+{
     if (!result.found) {
         reading.refusals.push_back({place, result.reason});
         return;

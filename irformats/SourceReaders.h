@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "irformats/ImportedCode.h"
+#include "irformats/NecTimings.h"
 #include "irformats/SourceText.h"
 
 using SourceReader = void (*)(const std::vector<SourceLine>& lines, SourceReading& reading);
@@ -32,6 +33,9 @@ bool DecodeBase64(const std::string& text, std::string& bytes);
 // A Broadlink packet's text without quotes, a trailing comma or a "b64:" prefix.
 std::string BroadlinkPacketText(const std::string& text);
 
+// Adds the code a decoder found, or refuses it with the decoder's reason.
+void AddDecodedCode(SourceReading& reading, const std::string& place, const std::string& name,
+                    const TimingResult& result);
 // Adds the code decoded from timings, or refuses it with the decoder's reason.
 void AddTimedCode(SourceReading& reading, const std::string& place, const std::string& name,
                   const std::vector<double>& durations, double carrierHz);
