@@ -10,6 +10,7 @@
 #include "records/NecRecords.h"
 #include "tables/Listas.h"
 #include "tables/RecordLista.h"
+#include "tables/UndoHistory.h"
 
 namespace {
 
@@ -47,10 +48,14 @@ std::size_t ImportFiles(MyFrame& frame, const std::vector<std::string>& paths) {
     const ImportPlan& plan = preview.Plan();
     Rows rows;
     for (const PlannedCode& code : plan.codes) rows.push_back(code.row);
-    // One change of the table: the rows arrive as a merge of their lines.
+    // One change of the table, one undo step: the rows arrive as a merge of
+    // their lines.
     table->GetGrid()->DisableCellEditControl();
-    table->MergeFromProgram(NecRecords().Save(rows));
-    table->SetModified(true);
+    {
+        UndoStep step;
+        table->MergeFromProgram(NecRecords().Save(rows));
+        table->SetModified(true);
+    }
     frame.RefreshTitleAndStatus();
     const std::size_t count = rows.size();
     frame.SetStatusText(ToWx(count == 1 ? "Importado 1 c\xF3" "digo NEC (N" + rows.front()[1] + ")"

@@ -21,6 +21,7 @@
 #include "tables/ListaComandosIRNEC.h"
 #include "tables/ListaComandosSerial.h"
 #include "tables/ListaMacros.h"
+#include "tables/UndoHistory.h"
 #include "tests/gui/EditorFixture.h"
 
 namespace {
@@ -192,6 +193,18 @@ TEST_F(ReviewCommandsTest, ImportShowsThePreviewAndAddsRowsOnlyWhenAccepted) {
     EXPECT_EQ(FromWx(nec->GetCellValue(3, 3)), "R");
     EXPECT_TRUE(Get<ListaComandosIRNEC>().IsModified());
     EXPECT_EQ(Status(*frame, 0), "Importados 2 c\xF3" "digos NEC (N14 a N15)");
+
+    // The whole import is one step of its own: the row added after it goes
+    // first, then the import.
+    PressButton(*Get<ListaComandosIRNEC>().FindWindow(kAddRowButtonId));
+    ASSERT_EQ(nec->GetNumberRows(), 5);
+    ASSERT_TRUE(UndoEdit());
+    EXPECT_EQ(nec->GetNumberRows(), 4);
+    ASSERT_TRUE(UndoEdit());
+    EXPECT_EQ(nec->GetNumberRows(), 2);
+    EXPECT_FALSE(Get<ListaComandosIRNEC>().IsModified());
+    ASSERT_TRUE(RedoEdit());
+    EXPECT_EQ(nec->GetNumberRows(), 4);
 }
 
 }  // namespace
