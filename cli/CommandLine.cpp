@@ -36,6 +36,30 @@ void RequireControllerCommand(const CommandShape& shape, const std::string& opti
         throw UsageError(std::string(shape.name) + " no admite " + option);
 }
 
+// The option `name` alone ("--port DEV") or joined to its value ("--port=DEV").
+bool IsValuedOption(const std::string& argument, const std::string& name)
+{
+    return argument == name || argument.compare(0, name.size() + 1, name + "=") == 0;
+}
+
+// The value of the valued option at arguments[i], never empty; i moves past
+// a value given as the next argument.
+std::string OptionValue(const std::vector<std::string>& arguments, std::size_t& i, const std::string& name,
+                        const std::string& missing)
+{
+    std::string value;
+    if (arguments[i] == name) {
+        if (i + 1 >= arguments.size())
+            throw UsageError(missing);
+        value = arguments[++i];
+    } else {
+        value = arguments[i].substr(name.size() + 1);
+    }
+    if (value.empty())
+        throw UsageError(missing);
+    return value;
+}
+
 }  // namespace
 
 const CommandShape* FindCommand(const std::string& name)
@@ -71,19 +95,11 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments)
             onlyOperands = true;
         } else if (argument == "--help" || argument == "-h") {
             invocation.help = true;
-        } else if (argument == "--port" || argument.compare(0, 7, "--port=") == 0) {
+        } else if (IsValuedOption(argument, "--port")) {
             RequireControllerCommand(*shape, "--port");
             if (portGiven)
                 throw UsageError("--port repetido");
-            if (argument == "--port") {
-                if (i + 1 >= arguments.size())
-                    throw UsageError("--port necesita un dispositivo");
-                invocation.port = arguments[++i];
-            } else {
-                invocation.port = argument.substr(7);
-            }
-            if (invocation.port.empty())
-                throw UsageError("--port necesita un dispositivo");
+            invocation.port = OptionValue(arguments, i, "--port", "--port necesita un dispositivo");
             portGiven = true;
         } else if (argument == "--trace") {
             RequireControllerCommand(*shape, "--trace");
@@ -92,20 +108,12 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments)
             if (!shape->verifies)
                 throw UsageError(std::string(shape->name) + " no admite --verify");
             invocation.verify = true;
-        } else if (argument == "--format" || argument.compare(0, 9, "--format=") == 0) {
+        } else if (IsValuedOption(argument, "--format")) {
             if (!shape->imports)
                 throw UsageError(std::string(shape->name) + " no admite --format");
             if (!invocation.format.empty())
                 throw UsageError("--format repetido");
-            if (argument == "--format") {
-                if (i + 1 >= arguments.size())
-                    throw UsageError("--format necesita un nombre de formato");
-                invocation.format = arguments[++i];
-            } else {
-                invocation.format = argument.substr(9);
-            }
-            if (invocation.format.empty())
-                throw UsageError("--format necesita un nombre de formato");
+            invocation.format = OptionValue(arguments, i, "--format", "--format necesita un nombre de formato");
             if (!IsSourceFormatName(invocation.format))
                 throw UsageError("formato desconocido: " + Utf8ToCp1252(invocation.format));
         } else if (argument == "--repair-nec") {
