@@ -3,9 +3,9 @@
 # starts the editor under a private Xvfb with examples/ejemplo.zolp, drives it
 # with the keyboard (xdotool) and saves the main window (and each table cut
 # out of it), the File menu, the About box, a cell error, the unsaved-changes
-# question, the question before a write, a controller failure and, with the
-# simulated controller, a busy
-# notice while writing.
+# question, the question before a write, a controller failure, the review of a
+# program, the preview of an import and, with the simulated controller, the
+# notice while writing and the notice while learning.
 #
 # Usage: guide-screenshots.sh [ZENTROLA [OUTDIR [ZENTROLA_SIM]]]
 #   defaults: build/zentrola, docs/images, build/zentrola-sim when present.
@@ -47,8 +47,39 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export NO_AT_BRIDGE=1 GTK_THEME=Adwaita GTK_OVERLAY_SCROLLING=0
 
 cp "$here/examples/ejemplo.zolp" "$work/ejemplo.zolp"
-# The same program with an accented vowel in the first label, which Save refuses.
-sed 's/XBL1|Luz sala/XBL1|Luz sal\xf3n/' "$here/examples/ejemplo.zolp" > "$work/etiqueta.zolp"
+# The same program with a slash in the first label, which Save refuses.
+sed 's#XBL1|Luz sala#XBL1|Luz/sala#' "$here/examples/ejemplo.zolp" > "$work/etiqueta.zolp"
+# The same program with a macro that calls a NEC command nobody wrote.
+sed 's/^M3 S2/M3 S2 N9/' "$here/examples/ejemplo.zolp" > "$work/revisar.zolp"
+# Codes from another tool, for the import.
+cat > "$work/televisor.ir" <<'IR'
+Filetype: IR signals file
+Version: 1
+#
+name: Power
+type: parsed
+protocol: NEC
+address: 04 00 00 00
+command: 08 00 00 00
+#
+name: Vol_up
+type: parsed
+protocol: NEC
+address: 04 00 00 00
+command: 02 00 00 00
+#
+name: Input
+type: parsed
+protocol: NECext
+address: 04 F0 00 00
+command: 0B 00 00 00
+#
+name: Mute
+type: parsed
+protocol: Samsung32
+address: 07 00 00 00
+command: 0F 00 00 00
+IR
 
 have_wm=false
 if command -v openbox >/dev/null; then
@@ -129,24 +160,26 @@ menu_item() {
 }
 
 # Saves as $1 the part of the main-window picture $2 that shows the table
-# whose cells have the background colour $3: from its caption above the grid
-# to its buttons below it; $4 more pixels to the right (a legend).
+# whose cells have the background colour $3: from its caption and its row
+# buttons above the grid to the grid's last row; $4 more pixels to the right
+# (a legend), and at least $7 pixels wide (the row buttons).
 # With $5 and $6 (colours of the tables around it) instead, the part between
 # those two tables (the white tables have no colour of their own).
 crop_table() {
-  local file=$1 picture=$2 colour=$3 extra=${4:-0} above=${5:-} below=${6:-} w h x y
+  local file=$1 picture=$2 colour=$3 extra=${4:-0} above=${5:-} below=${6:-} least=${7:-560} w h x y
   local W H bw bh bx by
   IFS='x+' read -r W H _ _ <<<"$(identify -format '%wx%h+0+0' "$picture")"
   box() { convert "$picture" -alpha off -fill black +opaque "$1" -format '%@' info:; }
   if [ -z "$above" ]; then
     IFS='x+' read -r w h x y <<<"$(box "$colour")"
-    x=$((x - 40)) y=$((y - 62)) w=$((w + 52 + extra)) h=$((h + 62 + 34))
+    x=$((x - 40)) y=$((y - 95)) w=$((w + 52 + extra)) h=$((h + 95 + 12))
+    w=$((w < least ? least : w))
   else
     IFS='x+' read -r bw bh bx by <<<"$(box "$above")"
-    x=$((bx - 40)) y=$((by + bh + 50))
+    x=$((bx - 40)) y=$((by + bh + 24))
     if [ -n "$below" ]; then
       IFS='x+' read -r _ _ _ h <<<"$(box "$below")"
-      h=$((h - 62 - 16 - y))
+      h=$((h - 110 - y))
     else
       h=$((H - y - 40))
     fi
@@ -163,10 +196,10 @@ full="$outdir/ventana-principal.png"
 crop_table tabla-botones.png "$full" "rgb(233,255,230)"
 crop_table tabla-macros.png "$full" "rgb(255,229,255)" 230
 crop_table tabla-nec.png "$full" "rgb(255,255,211)"
-crop_table tabla-crudos.png "$full" "rgb(233,233,255)"
+crop_table tabla-crudos.png "$full" "rgb(233,233,255)" 0 "" "" 700
 crop_table tabla-serial.png "$full" "rgb(221,255,255)"
 crop_table tabla-velocidades.png "$full" "" 0 "rgb(221,255,255)" "rgb(255,255,143)"
-crop_table tabla-alias.png "$full" "rgb(255,255,143)"
+crop_table tabla-alias.png "$full" "rgb(255,255,143)" 0 "" "" 700
 crop_table tabla-parametros.png "$full" "" 0 "rgb(255,255,143)"
 
 # 2. The File menu, open.
@@ -177,7 +210,7 @@ xdotool key Escape; sleep 0.3; xdotool key Escape; sleep 0.3
 
 # 3. The About box.
 focus "$main"
-menu_item "${ZENTROLA_ABOUT_DOWNS:-2}" 1
+menu_item "${ZENTROLA_ABOUT_DOWNS:-2}" 3
 about=$(find_window "Acerca de Zentrola")
 sleep 0.5
 shot_window acerca-de.png "$about"
@@ -186,7 +219,7 @@ stop_editor
 
 # 4. A cell that breaks its rule, then the unsaved-changes question.
 start_editor "$work/etiqueta.zolp"
-xdotool key alt+g
+xdotool key ctrl+s
 message=$(find_window Zentrola "$main")
 sleep 0.5
 IFS='x+' read -r w h x y <<<"$(outer_geometry "$main")"
@@ -195,17 +228,17 @@ shot_area mensaje-sintaxis-ventana.png "$((w < 900 ? w : 900))x$((dy + dh + 12 -
 xdotool key Return; sleep 0.5
 # The cursor stands on the refused label: type a new one into it.
 xdotool type --delay 60 "Luz sala"; xdotool key Return; sleep 0.3
-xdotool key alt+x
+xdotool key ctrl+q
 question=$(find_window ATENCION)
 sleep 0.5
 shot_window pregunta-cambios.png "$question"
-xdotool key Return; sleep 0.3   # No, the proposed answer: the window stays
+xdotool key Escape; sleep 0.3   # Cancelar, the proposed answer: the window stays
 stop_editor
 
 # 5. Writing with no controller attached: the question first (its proposed
 # answer is No; alt+y answers Yes), then the one message naming the cause.
 start_editor "$work/ejemplo.zolp"
-menu_item "${ZENTROLA_WRITE_DOWNS:-7}"
+menu_item "${ZENTROLA_WRITE_DOWNS:-9}"
 question=$(find_window "Grabar en el controlador")
 sleep 0.5
 shot_window pregunta-grabar.png "$question"
@@ -216,13 +249,34 @@ shot_window mensaje-hardware.png "$message"
 xdotool key Return; sleep 0.3
 stop_editor
 
+# 6. The review of a program with a broken reference (F7), then the preview
+# of an import (Archivo, fourth entry) from a file of another tool.
+start_editor "$work/revisar.zolp"
+xdotool key F7
+review=$(find_window "Revisar programa")
+sleep 0.8
+shot_window revisar-programa.png "$review"
+xdotool key Escape; sleep 0.3
+focus "$main"
+menu_item "${ZENTROLA_IMPORT_DOWNS:-4}"
+chooser=$(find_window "Importar c.*digos IR")
+sleep 0.5
+xdotool key ctrl+l; sleep 0.3
+xdotool type --delay 30 "$work/televisor.ir"; sleep 0.3
+xdotool key Return
+preview=$(find_window "Importar c.*digos IR" "$chooser")
+sleep 0.8
+shot_window importar-codigos.png "$preview"
+xdotool key Escape; sleep 0.3
+stop_editor
+
 # 6. Writing into the simulated controller: the notice while it erases.
 if [ -n "$sim" ]; then
   "$sim" --erase-delay 6000 >"$work/sim.log" 2>&1 & simpid=$!
   pids+=("$simpid")
   for _ in $(seq 1 50); do [ -s "$work/sim.log" ] && break; sleep 0.1; done
   start_editor "$work/ejemplo.zolp"
-  menu_item "${ZENTROLA_WRITE_DOWNS:-7}"
+  menu_item "${ZENTROLA_WRITE_DOWNS:-9}"
   find_window "Grabar en el controlador" >/dev/null
   sleep 0.3
   xdotool key alt+y
@@ -242,6 +296,38 @@ if [ -n "$sim" ]; then
   else
     echo "the busy notice did not appear" >&2
   fi
+  stop_editor
+  kill "$simpid" 2>/dev/null || true
+  wait "$simpid" 2>/dev/null || true
+
+  # 7. Learning a NEC command: the notice that says which key to press, then
+  # the status bar with what came back.
+  "$sim" --learn-delay 5000 >"$work/sim.log" 2>&1 & simpid=$!
+  pids+=("$simpid")
+  for _ in $(seq 1 50); do [ -s "$work/sim.log" ] && break; sleep 0.1; done
+  start_editor "$work/ejemplo.zolp"
+  xdotool key ctrl+3; sleep 0.5
+  xdotool key ctrl+Home; sleep 0.2
+  for _ in 1 2 3 4 5; do xdotool key Right; sleep 0.1; done
+  xdotool key space
+  sleep 2
+  notice="" best=0
+  for id in $(xdotool search --onlyvisible --pid "$editor" 2>/dev/null); do
+    [ "$id" = "$main" ] && continue
+    IFS='x+' read -r w h _ _ <<<"$(outer_geometry "$id")"
+    if [ "$w" -gt 40 ] && [ "$h" -gt 20 ] && { [ -z "$notice" ] || [ $((w * h)) -lt "$best" ]; }; then
+      notice=$id best=$((w * h))
+    fi
+  done
+  if [ -n "$notice" ]; then
+    IFS='x+' read -r w h x y <<<"$(outer_geometry "$notice")"
+    shot_area aviso-aprender.png "$((w + 160))x$((h + 120))+$((x - 80))+$((y - 60))"
+  else
+    echo "the learn notice did not appear" >&2
+  fi
+  sleep 5
+  IFS='x+' read -r w h x y <<<"$(outer_geometry "$main")"
+  shot_area estado-aprendido.png "$((w < 900 ? w : 900))x60+$x+$((y + h - 60))"
   stop_editor
   kill "$simpid" 2>/dev/null || true
 fi

@@ -403,6 +403,7 @@ std::string SimController::Impl::Answer(const std::string& command, const FaultS
     if (kind == 'C') {
         if (!AllDigits(rest))
             return "?\r\n";
+        Pause(std::chrono::milliseconds(options.learnDelayMs));
         std::lock_guard<std::mutex> lock(mutex);
         memory.SetRawCode(rest, learnedRaw);
         return "learned\r\nok\r\n";
@@ -413,6 +414,7 @@ std::string SimController::Impl::Answer(const std::string& command, const FaultS
                      (words.size() == 2 && words[1] == "L" && rest[0] != ' ');
         if (learn) {
             std::string number = words.size() == 2 ? words[0] : std::string();
+            Pause(std::chrono::milliseconds(options.learnDelayMs));
             std::lock_guard<std::mutex> lock(mutex);
             memory.Replace(std::string(1, kind) + number + " " + (kind == 'A' ? learnedAlias : learnedNec));
             return "learned\r\nok\r\n";

@@ -75,6 +75,8 @@ public:
         bool paced = false;
         // How long "@" takes before its "ok".
         unsigned eraseDelayMs = 0;
+        // How long a learn waits, as for the remote's key, before "learned".
+        unsigned learnDelayMs = 0;
         // The line answered to "*".
         std::string identification = kExpectedIdentification;
         // Announce the port to discovery while running.

@@ -13,11 +13,12 @@ namespace {
 
 void Usage(std::ostream& out)
 {
-    out << "usage: zentrola-sim [--paced] [--erase-delay MS] [--help]\n"
+    out << "usage: zentrola-sim [--paced] [--erase-delay MS] [--learn-delay MS] [--help]\n"
            "Simulates the controller on a pseudo-terminal, prints its device path\n"
            "and runs until interrupted (Ctrl+C).\n"
            "  --paced           send at the line rate of 9600 baud\n"
-           "  --erase-delay MS  let the erase command take MS milliseconds\n";
+           "  --erase-delay MS  let the erase command take MS milliseconds\n"
+           "  --learn-delay MS  let each learn wait MS milliseconds, as for a key\n";
 }
 
 bool ParseMilliseconds(const char* text, unsigned& value)
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
         if (argument == "--paced") {
             options.paced = true;
         } else if (argument == "--erase-delay" && i + 1 < argc && ParseMilliseconds(argv[i + 1], options.eraseDelayMs)) {
+            ++i;
+        } else if (argument == "--learn-delay" && i + 1 < argc && ParseMilliseconds(argv[i + 1], options.learnDelayMs)) {
             ++i;
         } else {
             Usage(std::cerr);
