@@ -11,9 +11,10 @@
 
 namespace {
 const std::string kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
-}  // namespace
+} // namespace
 
-std::string VersionFromBuildDate(const char* buildDate) {
+std::string VersionFromBuildDate(const char* buildDate)
+{
     std::istringstream in(buildDate ? buildDate : "");
     std::string month;
     int day = 0;
@@ -26,12 +27,13 @@ std::string VersionFromBuildDate(const char* buildDate) {
     return version;
 }
 
-std::string AboutMessage() {
+std::string AboutMessage()
+{
     // The project has no web address of its own to show.
     return "Zentrola\nVersion: " + VersionFromBuildDate(__DATE__);
 }
 
-void MyFrame::OnAbout(wxCommandEvent&) {
-    wxMessageBox(ToWx(AboutMessage()), wxASCII_STR("Acerca de Zentrola"), wxOK | wxICON_INFORMATION,
-                 MainWindow());
+void MyFrame::OnAbout(wxCommandEvent&)
+{
+    wxMessageBox(ToWx(AboutMessage()), wxASCII_STR("Acerca de Zentrola"), wxOK | wxICON_INFORMATION, MainWindow());
 }

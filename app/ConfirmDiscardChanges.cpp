@@ -7,10 +7,14 @@
 #include "program/wx/WxText.h"
 #include "tables/Listas.h"
 
-bool ConfirmDiscardChanges() {
-    if (!AnyModified()) return false;
+bool ConfirmDiscardChanges()
+{
+    if (!AnyModified())
+        return false;
     // The buttons say what they do.
-    wxMessageDialog question(MainWindow(), ToWx("El programa fue modificado y no guardado. \xBF" "Desea continuar?"),
+    wxMessageDialog question(MainWindow(),
+                             ToWx("El programa fue modificado y no guardado. \xBF"
+                                  "Desea continuar?"),
                              wxASCII_STR("ATENCION"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     question.SetYesNoLabels(wxASCII_STR("Descartar cambios"), wxASCII_STR("Cancelar"));
     return question.ShowModal() != wxID_YES;

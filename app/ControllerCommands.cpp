@@ -17,7 +17,8 @@
 
 // Writing is not saving: the modified flags and the file name stay. The
 // write erases the controller first, so the user is asked before.
-void MyFrame::OnWriteToController(wxCommandEvent&) {
+void MyFrame::OnWriteToController(wxCommandEvent&)
+{
     try {
         ValidateAll();
     } catch (const SintaxErrorException& error) {
@@ -25,7 +26,8 @@ void MyFrame::OnWriteToController(wxCommandEvent&) {
         return;
     }
     const ProgramLines lines = CollectProgramLines(true);
-    if (!ConfirmControllerWrite(WriteQuestionText(ProgramFileName(), lines.size(), WriteQuestionFindings()))) return;
+    if (!ConfirmControllerWrite(WriteQuestionText(ProgramFileName(), lines.size(), WriteQuestionFindings())))
+        return;
     TheControllerProxy().WriteToController(lines);
     RefreshTitleAndStatus();
 }
@@ -33,12 +35,15 @@ void MyFrame::OnWriteToController(wxCommandEvent&) {
 // The program read comes from no file, so a later Save asks for a name,
 // proposing the file that was open. Rows that match a row of the program
 // that was open keep its labels.
-void MyFrame::OnReadFromController(wxCommandEvent&) {
-    if (ConfirmDiscardChanges()) return;
+void MyFrame::OnReadFromController(wxCommandEvent&)
+{
+    if (ConfirmDiscardChanges())
+        return;
     const ProgramLines open = CollectProgramLines(false);
     const std::string openName = ProgramFileName();
     ProgramLines lines;
-    if (!TheControllerProxy().ReadFromController(lines)) return;
+    if (!TheControllerProxy().ReadFromController(lines))
+        return;
 
     const CarriedLabels carried = CarryLabels(open, lines);
     ProgramLines labelled = lines;
@@ -51,9 +56,9 @@ void MyFrame::OnReadFromController(wxCommandEvent&) {
     SetCurrentFileName(wxString());
     if (carried.rows > 0) {
         const std::string from = openName.empty() ? "del programa abierto" : "de " + openName;
-        SetStatusText(GetStatusBar()->GetStatusText(0) + ToWx(". Etiquetas " + from + " conservadas en " +
-                                              std::to_string(carried.rows) +
-                                              (carried.rows == 1 ? " fila" : " filas")),
+        SetStatusText(GetStatusBar()->GetStatusText(0) +
+                          ToWx(". Etiquetas " + from + " conservadas en " + std::to_string(carried.rows) +
+                               (carried.rows == 1 ? " fila" : " filas")),
                       0);
     }
 }

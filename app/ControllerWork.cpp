@@ -7,23 +7,35 @@
 
 namespace {
 
-int depth = 0;   // operations may nest: a test writes the program first
+int depth = 0; // operations may nest: a test writes the program first
 bool closeAsked = false;
 
-}  // namespace
+} // namespace
 
-ControllerWork::ControllerWork() { ++depth; }
+ControllerWork::ControllerWork()
+{
+    ++depth;
+}
 
-ControllerWork::~ControllerWork() {
-    if (--depth > 0 || !closeAsked) return;
+ControllerWork::~ControllerWork()
+{
+    if (--depth > 0 || !closeAsked)
+        return;
     closeAsked = false;
     // After the handler that ran the work has returned.
     if (wxTheApp)
         wxTheApp->CallAfter([] {
-            if (MyFrame* frame = MainWindow()) frame->Close();
+            if (MyFrame* frame = MainWindow())
+                frame->Close();
         });
 }
 
-bool ControllerWork::Running() { return depth > 0; }
+bool ControllerWork::Running()
+{
+    return depth > 0;
+}
 
-void ControllerWork::CloseWhenDone() { closeAsked = true; }
+void ControllerWork::CloseWhenDone()
+{
+    closeAsked = true;
+}

@@ -21,13 +21,16 @@ namespace {
 
 // One "Buscar" window per main window, kept (hidden) once opened. It is a
 // top-level child, which FindWindow does not look at.
-hFindDialog& FindWindowOf(wxFrame& frame) {
+hFindDialog& FindWindowOf(wxFrame& frame)
+{
     for (wxWindow* child : frame.GetChildren())
-        if (auto* found = dynamic_cast<hFindDialog*>(child)) return *found;
+        if (auto* found = dynamic_cast<hFindDialog*>(child))
+            return *found;
     return *new hFindDialog(&frame);
 }
 
-void OpenFind(wxFrame& frame) {
+void OpenFind(wxFrame& frame)
+{
     hFindDialog& dialog = FindWindowOf(frame);
     dialog.Show();
     dialog.Raise();
@@ -37,7 +40,8 @@ void OpenFind(wxFrame& frame) {
 
 // Next or previous with the text last searched; the window opens when there
 // is none yet.
-void FindAgain(wxFrame& frame, bool forward) {
+void FindAgain(wxFrame& frame, bool forward)
+{
     hFindDialog& dialog = FindWindowOf(frame);
     if (dialog.Text()->GetValue().empty()) {
         OpenFind(frame);
@@ -47,11 +51,15 @@ void FindAgain(wxFrame& frame, bool forward) {
 }
 
 // The table the row commands of the menu act on: the one last worked in.
-Lista* RowsTable() { return CurrentTable(); }
+Lista* RowsTable()
+{
+    return CurrentTable();
+}
 
-}  // namespace
+} // namespace
 
-wxMenu* BuildEditMenu() {
+wxMenu* BuildEditMenu()
+{
     auto* menu = new wxMenu;
     menu->Append(wxID_UNDO, ToWx("&Deshacer\tCtrl+Z"), ToWx("Deshace el \xFAltimo cambio"));
     menu->Append(wxID_REDO, ToWx("&Rehacer\tCtrl+Y"), ToWx("Rehace el \xFAltimo cambio deshecho"));
@@ -69,7 +77,8 @@ wxMenu* BuildEditMenu() {
     return menu;
 }
 
-wxMenu* BuildGoToMenu() {
+wxMenu* BuildGoToMenu()
+{
     auto* menu = new wxMenu;
     const std::vector<const RecordKind*>& kinds = AllRecordKinds();
     for (size_t i = 0; i < kinds.size(); ++i)
@@ -79,26 +88,48 @@ wxMenu* BuildGoToMenu() {
     return menu;
 }
 
-void BindEditCommands(wxFrame& frame) {
-    frame.Bind(wxEVT_MENU, [](wxCommandEvent&) { UndoEdit(); }, wxID_UNDO);
-    frame.Bind(wxEVT_MENU, [](wxCommandEvent&) { RedoEdit(); }, wxID_REDO);
-    frame.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CanUndoEdit()); }, wxID_UNDO);
-    frame.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CanRedoEdit()); }, wxID_REDO);
-    frame.Bind(wxEVT_MENU, [](wxCommandEvent&) { if (Lista* table = RowsTable()) table->CopyRows(); }, kCopyRowsCommand);
-    frame.Bind(wxEVT_MENU, [](wxCommandEvent&) { if (Lista* table = RowsTable()) table->PasteRows(); }, kPasteRowsCommand);
-    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { OpenFind(frame); }, wxID_FIND);
-    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { FindAgain(frame, true); }, kFindNextCommand);
-    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { FindAgain(frame, false); }, kFindPreviousCommand);
-    frame.Bind(wxEVT_MENU,
-               [](wxCommandEvent& event) {
-                   const size_t index = static_cast<size_t>(event.GetId() - kGoToFirstTableCommand);
-                   if (index < Listas.size()) ShowTable(*Listas[index]);
-               },
-               kGoToFirstTableCommand, kGoToFirstTableCommand + static_cast<int>(AllRecordKinds().size()) - 1);
+void BindEditCommands(wxFrame& frame)
+{
+    frame.Bind(
+        wxEVT_MENU, [](wxCommandEvent&) { UndoEdit(); }, wxID_UNDO);
+    frame.Bind(
+        wxEVT_MENU, [](wxCommandEvent&) { RedoEdit(); }, wxID_REDO);
+    frame.Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CanUndoEdit()); }, wxID_UNDO);
+    frame.Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CanRedoEdit()); }, wxID_REDO);
+    frame.Bind(
+        wxEVT_MENU,
+        [](wxCommandEvent&) {
+            if (Lista* table = RowsTable())
+                table->CopyRows();
+        },
+        kCopyRowsCommand);
+    frame.Bind(
+        wxEVT_MENU,
+        [](wxCommandEvent&) {
+            if (Lista* table = RowsTable())
+                table->PasteRows();
+        },
+        kPasteRowsCommand);
+    frame.Bind(
+        wxEVT_MENU, [&frame](wxCommandEvent&) { OpenFind(frame); }, wxID_FIND);
+    frame.Bind(
+        wxEVT_MENU, [&frame](wxCommandEvent&) { FindAgain(frame, true); }, kFindNextCommand);
+    frame.Bind(
+        wxEVT_MENU, [&frame](wxCommandEvent&) { FindAgain(frame, false); }, kFindPreviousCommand);
+    frame.Bind(
+        wxEVT_MENU,
+        [](wxCommandEvent& event) {
+            const size_t index = static_cast<size_t>(event.GetId() - kGoToFirstTableCommand);
+            if (index < Listas.size())
+                ShowTable(*Listas[index]);
+        },
+        kGoToFirstTableCommand, kGoToFirstTableCommand + static_cast<int>(AllRecordKinds().size()) - 1);
 
     // The file commands' shortcuts of earlier versions keep working.
     wxAcceleratorEntry entries[] = {
-        {wxACCEL_ALT, 'N', wxID_NEW},  {wxACCEL_ALT, 'M', kMergeCommand}, {wxACCEL_ALT, 'G', wxID_SAVE},
+        {wxACCEL_ALT, 'N', wxID_NEW},    {wxACCEL_ALT, 'M', kMergeCommand}, {wxACCEL_ALT, 'G', wxID_SAVE},
         {wxACCEL_ALT, 'C', wxID_SAVEAS}, {wxACCEL_ALT, 'X', wxID_EXIT},
     };
     frame.SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(entries)), entries));

@@ -16,5 +16,5 @@ enum EditCommandId {
     kPasteRowsCommand = 2002,
     kFindNextCommand = 2003,
     kFindPreviousCommand = 2004,
-    kGoToFirstTableCommand = 2100,   // one per table, in registry order
+    kGoToFirstTableCommand = 2100, // one per table, in registry order
 };

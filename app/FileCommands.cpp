@@ -37,7 +37,8 @@ constexpr long kOpenDialogStyle = wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE
 constexpr long kSaveDialogStyle = wxFD_SAVE | wxFD_CHANGE_DIR;
 
 const char* const kChangedOnDiskQuestion =
-    "El archivo cambi\xF3 en el disco despu\xE9s de abrirlo o guardarlo. \xBF" "Desea reemplazarlo?";
+    "El archivo cambi\xF3 en el disco despu\xE9s de abrirlo o guardarlo. \xBF"
+    "Desea reemplazarlo?";
 
 // The file the tables were last read from or written to, as it was then.
 struct KnownFile {
@@ -45,34 +46,43 @@ struct KnownFile {
     FileStamp stamp;
 };
 
-KnownFile& LastFile() {
+KnownFile& LastFile()
+{
     static KnownFile file;
     return file;
 }
 
-void RememberFile(const std::string& path) { LastFile() = {path, StampOf(path)}; }
+void RememberFile(const std::string& path)
+{
+    LastFile() = {path, StampOf(path)};
+}
 
 // True unless the file changed on disk since the tables last met it and the
 // user does not want it replaced.
-bool MayReplace(const std::string& path) {
-    if (LastFile().path != path || StampOf(path) == LastFile().stamp) return true;
-    return wxMessageBox(ToWx(kChangedOnDiskQuestion), wxASCII_STR("ATENCION"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION,
-                        MainWindow()) == wxYES;
+bool MayReplace(const std::string& path)
+{
+    if (LastFile().path != path || StampOf(path) == LastFile().stamp)
+        return true;
+    return wxMessageBox(ToWx(kChangedOnDiskQuestion), wxASCII_STR("ATENCION"),
+                        wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, MainWindow()) == wxYES;
 }
 
 // The path chosen in a file dialog; nothing when it was not closed with OK.
 // A proposed path fills the dialog's folder and name.
-std::optional<wxString> ChooseProgramFile(wxWindow* parent, long style, const wxString& proposed = wxString()) {
+std::optional<wxString> ChooseProgramFile(wxWindow* parent, long style, const wxString& proposed = wxString())
+{
     const wxFileName proposal(proposed);
     wxFileDialog dialog(parent, ToWx(kDialogMessage), proposal.GetPath(), proposal.GetFullName(),
                         ToWx(kProgramWildcard), style);
-    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
     return dialog.GetPath();
 }
 
 // Save and Save As: check every table, find the file name (asking for one
 // when told to or when there is none), write the whole program with labels.
-void SaveProgram(MyFrame& frame, bool alwaysAsk) {
+void SaveProgram(MyFrame& frame, bool alwaysAsk)
+{
     try {
         ValidateAll();
     } catch (const SintaxErrorException& error) {
@@ -83,11 +93,13 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk) {
     if (alwaysAsk || frame.GetCurrentFileName().empty()) {
         // A program read from the controller proposes the file that was open.
         std::optional<wxString> path = ChooseProgramFile(&frame, kSaveDialogStyle, frame.GetSuggestedFileName());
-        if (!path) return;
+        if (!path)
+            return;
         path = WithProgramExtension(*path);
-        if (wxFileName::FileExists(*path) && !ConfirmReplaceFile(&frame, *path)) return;
+        if (wxFileName::FileExists(*path) && !ConfirmReplaceFile(&frame, *path))
+            return;
         frame.SetCurrentFileName(*path);
-        chosenNow = true;   // the dialog asked before replacing a file
+        chosenNow = true; // the dialog asked before replacing a file
         frame.SetSuggestedFileName(wxString());
     }
     const std::string fileName = FileSystemName(frame.GetCurrentFileName());
@@ -95,7 +107,8 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk) {
         ShowMessage(kReadOnlyFileMessage);
         return;
     }
-    if (!chosenNow && !MayReplace(fileName)) return;
+    if (!chosenNow && !MayReplace(fileName))
+        return;
     if (WriteProgramText(fileName, CollectProgramText())) {
         RememberFile(fileName);
         SetAllModified(false);
@@ -104,13 +117,16 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk) {
 }
 
 // A file written in UTF-8 was converted while read: said once.
-void TellConversion(const ProgramFileNotes& notes) {
-    if (notes.convertedFromUtf8) ShowMessage(kConvertedFromUtf8);
+void TellConversion(const ProgramFileNotes& notes)
+{
+    if (notes.convertedFromUtf8)
+        ShowMessage(kConvertedFromUtf8);
 }
 
-}  // namespace
+} // namespace
 
-bool OpenProgramFile(MyFrame& frame) {
+bool OpenProgramFile(MyFrame& frame)
+{
     ProgramLines lines;
     const std::string fileName = FileSystemName(frame.GetCurrentFileName());
     const FileStamp before = StampOf(fileName);
@@ -128,7 +144,8 @@ bool OpenProgramFile(MyFrame& frame) {
     return true;
 }
 
-bool MergeProgramFile(const wxString& fileName) {
+bool MergeProgramFile(const wxString& fileName)
+{
     ProgramLines lines;
     ProgramFileNotes notes;
     if (!ReadProgramFile(FileSystemName(fileName), lines, notes)) {
@@ -146,12 +163,16 @@ bool MergeProgramFile(const wxString& fileName) {
 
 // Runs while the window is being built, before it is shown: a failure is
 // told once the window stands.
-void MyFrame::OpenStartupFile() {
-    if (!OpenProgramFile(*this)) CallAfter([] { ShowMessage(kFileReadError); });
+void MyFrame::OpenStartupFile()
+{
+    if (!OpenProgramFile(*this))
+        CallAfter([] { ShowMessage(kFileReadError); });
 }
 
-void MyFrame::OnNew(wxCommandEvent&) {
-    if (ConfirmDiscardChanges()) return;
+void MyFrame::OnNew(wxCommandEvent&)
+{
+    if (ConfirmDiscardChanges())
+        return;
     ClearAllRows();
     ResetEditHistory();
     SetAllModified(false);
@@ -159,21 +180,33 @@ void MyFrame::OnNew(wxCommandEvent&) {
     SetCurrentFileName(wxString());
 }
 
-void MyFrame::OnOpen(wxCommandEvent&) {
-    if (ConfirmDiscardChanges()) return;
+void MyFrame::OnOpen(wxCommandEvent&)
+{
+    if (ConfirmDiscardChanges())
+        return;
     const std::optional<wxString> path = ChooseProgramFile(this, kOpenDialogStyle);
-    if (!path) return;
+    if (!path)
+        return;
     SetSuggestedFileName(wxString());
     SetCurrentFileName(*path);
-    if (!OpenProgramFile(*this)) ShowMessage(kFileReadError);
+    if (!OpenProgramFile(*this))
+        ShowMessage(kFileReadError);
 }
 
-void MyFrame::OnMerge(wxCommandEvent&) {
+void MyFrame::OnMerge(wxCommandEvent&)
+{
     const std::optional<wxString> path = ChooseProgramFile(this, kOpenDialogStyle);
-    if (!path) return;
+    if (!path)
+        return;
     MergeProgramFile(*path);
 }
 
-void MyFrame::OnSave(wxCommandEvent&) { SaveProgram(*this, false); }
+void MyFrame::OnSave(wxCommandEvent&)
+{
+    SaveProgram(*this, false);
+}
 
-void MyFrame::OnSaveAs(wxCommandEvent&) { SaveProgram(*this, true); }
+void MyFrame::OnSaveAs(wxCommandEvent&)
+{
+    SaveProgram(*this, true);
+}

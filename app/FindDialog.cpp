@@ -9,8 +9,8 @@
 #include "tables/FindInTables.h"
 
 hFindDialog::hFindDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxASCII_STR("Buscar"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE) {
+    : wxDialog(parent, wxID_ANY, wxASCII_STR("Buscar"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+{
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_STATIC, wxASCII_STR("Texto:")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
@@ -28,16 +28,23 @@ hFindDialog::hFindDialog(wxWindow* parent)
     SetEscapeId(wxID_CANCEL);
 
     text->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { Find(true); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Find(true); }, kFindNextButtonId);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Find(false); }, kFindPreviousButtonId);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Hide(); }, wxID_CANCEL);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { Find(true); }, kFindNextButtonId);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { Find(false); }, kFindPreviousButtonId);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { Hide(); }, wxID_CANCEL);
 }
 
-bool hFindDialog::Find(bool forward) {
+bool hFindDialog::Find(bool forward)
+{
     const std::string needle = FromWx(text->GetValue());
     const bool found = FindInTables(needle, forward);
     status->SetLabel(found || needle.empty() ? wxString() : ToWx("No se encontr\xF3 \"" + needle + "\""));
     return found;
 }
 
-wxString hFindDialog::Status() const { return status->GetLabel(); }
+wxString hFindDialog::Status() const
+{
+    return status->GetLabel();
+}

@@ -4,6 +4,12 @@ namespace {
 MyFrame* mainWindow = nullptr;
 }
 
-MyFrame* MainWindow() { return mainWindow; }
+MyFrame* MainWindow()
+{
+    return mainWindow;
+}
 
-void SetMainWindow(MyFrame* frame) { mainWindow = frame; }
+void SetMainWindow(MyFrame* frame)
+{
+    mainWindow = frame;
+}

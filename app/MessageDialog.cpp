@@ -22,31 +22,37 @@ const int kTextRightMargin = 10;
 const int kBelowText = 64;
 const int kTextTop = 20;
 
-wxSize ScreenLimit(const wxWindow* near) {
+wxSize ScreenLimit(const wxWindow* near)
+{
     const int index = near ? wxDisplay::GetFromWindow(near) : 0;
     return wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea().GetSize();
 }
 
-}  // namespace
+} // namespace
 
-wxSize MessageBoxSizeFor(const wxSize& given, const wxSize& textSize, const wxSize& limit) {
+wxSize MessageBoxSizeFor(const wxSize& given, const wxSize& textSize, const wxSize& limit)
+{
     // The text starts at a quarter of the width, so it needs 4/3 of its width.
     const int neededWidth = ((textSize.x + kTextRightMargin) * 4 + 2) / 3;
     const int neededHeight = kTextTop + textSize.y + kBelowText;
     wxSize size(std::max(given.x, neededWidth), std::max(given.y, neededHeight));
-    if (limit.x > 0) size.x = std::max(given.x, std::min(size.x, limit.x));
-    if (limit.y > 0) size.y = std::max(given.y, std::min(size.y, limit.y));
+    if (limit.x > 0)
+        size.x = std::max(given.x, std::min(size.x, limit.x));
+    if (limit.y > 0)
+        size.y = std::max(given.y, std::min(size.y, limit.y));
     return size;
 }
 
-wxPoint MessageBoxPosition(const wxRect& mainWindow, const wxSize& boxSize) {
+wxPoint MessageBoxPosition(const wxRect& mainWindow, const wxSize& boxSize)
+{
     return wxPoint(mainWindow.x + mainWindow.width / 2 - boxSize.x / 2,
                    mainWindow.y + mainWindow.height / 3 - boxSize.y / 2);
 }
 
-hMessageBox::hMessageBox(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
-                         const wxSize& size, long style)
-    : wxDialog(parent, id, wxASCII_STR("Zentrola"), pos, size, style) {
+hMessageBox::hMessageBox(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos, const wxSize& size,
+                         long style)
+    : wxDialog(parent, id, wxASCII_STR("Zentrola"), pos, size, style)
+{
     auto* label = new wxStaticText(this, wxID_ANY, text, wxPoint(size.x / 4, kTextTop));
     auto* button = new wxButton(this, wxID_OK, _("Aceptar"), wxPoint(size.x / 2 - 40, size.y - 64), wxSize(80, 24));
     const wxSize fitted = MessageBoxSizeFor(size, label->GetBestSize(), ScreenLimit(parent));
@@ -59,15 +65,19 @@ hMessageBox::hMessageBox(wxWindow* parent, wxWindowID id, const wxString& text, 
 
 namespace {
 
-wxWindow* MainWindowAsParent() { return MainWindow(); }
+wxWindow* MainWindowAsParent()
+{
+    return MainWindow();
+}
 
 // The tables show their messages through the same dialog, and their dialogs
 // over the main window.
 const bool installed = (SetMessageDisplay(&ShowMessage), SetDialogParentSource(&MainWindowAsParent), true);
 
-}  // namespace
+} // namespace
 
-void ShowMessage(const std::string& text) {
+void ShowMessage(const std::string& text)
+{
     wxWindow* main = MainWindow();
     hMessageBox box(main, wxID_ANY, ToWx(text), wxDefaultPosition, kMessageBoxSize,
                     wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU);

@@ -10,8 +10,8 @@
 // that would not fit makes the dialog grow (never beyond the screen).
 class hMessageBox : public wxDialog {
 public:
-    hMessageBox(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
-                const wxSize& size, long style);
+    hMessageBox(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos, const wxSize& size,
+                long style);
 };
 
 // The smallest size of 200 x 120 pixels.

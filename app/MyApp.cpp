@@ -9,15 +9,18 @@
 #include "link/MvcpLink.h"
 #include "link/TerminationCleanup.h"
 
-wxString StartupFileName(const wxArrayString& arguments) {
+wxString StartupFileName(const wxArrayString& arguments)
+{
     return arguments.size() == 2 ? arguments[1] : wxString();
 }
 
-wxString StartupFileName(const std::vector<std::string>& arguments) {
+wxString StartupFileName(const std::vector<std::string>& arguments)
+{
     return arguments.size() == 2 ? NameFromFileSystem(arguments[1]) : wxString();
 }
 
-bool MyApp::OnInit() {
+bool MyApp::OnInit()
+{
     // An editor told to end while it saves or talks to the controller
     // leaves no private copy of the program and no locked port behind.
     InstallTerminationCleanup();
@@ -28,8 +31,8 @@ bool MyApp::OnInit() {
     }
     InstallControllerFeedback();
     UseSpanishTranslations();
-    const wxString startupFile = StartupArguments().empty() ? StartupFileName(argv.GetArguments())
-                                                            : StartupFileName(StartupArguments());
+    const wxString startupFile =
+        StartupArguments().empty() ? StartupFileName(argv.GetArguments()) : StartupFileName(StartupArguments());
     auto* frame = new MyFrame(wxASCII_STR("Zentrola"), startupFile);
     SetMainWindow(frame);
     frame->Show(true);

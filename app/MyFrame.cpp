@@ -41,7 +41,8 @@ wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(const wxString& title, const wxString& startupFile)
     : wxFrame(nullptr, wxID_ANY, title, wxPoint(64, 0), wxDefaultSize, wxDEFAULT_FRAME_STYLE),
-      currentFileName(startupFile) {
+      currentFileName(startupFile)
+{
     SetIcons(LoadResourceIcon("AAICON"));
     BuildMenus();
     BindEditCommands(*this);
@@ -55,37 +56,47 @@ MyFrame::MyFrame(const wxString& title, const wxString& startupFile)
     RefreshTitleAndStatus();
 }
 
-void MyFrame::SetCurrentFileName(const wxString& name) {
+void MyFrame::SetCurrentFileName(const wxString& name)
+{
     currentFileName = name;
     RefreshTitleAndStatus();
 }
 
-std::string MyFrame::ProgramFileName() const {
+std::string MyFrame::ProgramFileName() const
+{
     return currentFileName.empty() ? std::string() : FromWx(wxFileName(currentFileName).GetFullName());
 }
 
-void MyFrame::RefreshTitleAndStatus() {
+void MyFrame::RefreshTitleAndStatus()
+{
     // The flags alone: an edit still open in a cell counts once it is committed.
     bool modified = false;
-    for (Lista* table : Listas) modified = modified || table->IsModified();
+    for (Lista* table : Listas)
+        modified = modified || table->IsModified();
     const wxString title = ToWx(WindowTitle(ProgramFileName(), modified));
-    if (GetTitle() != title) SetTitle(title);
+    if (GetTitle() != title)
+        SetTitle(title);
     const wxString warning = ToWx(ControllerContentWarning(TheControllerProxy().Content()));
-    if (GetStatusBar() && GetStatusBar()->GetStatusText(1) != warning) SetStatusText(warning, 1);
+    if (GetStatusBar() && GetStatusBar()->GetStatusText(1) != warning)
+        SetStatusText(warning, 1);
 }
 
-void MyFrame::OnIdle(wxIdleEvent& event) {
+void MyFrame::OnIdle(wxIdleEvent& event)
+{
     RefreshTitleAndStatus();
     event.Skip();
 }
 
-MyFrame::~MyFrame() {
+MyFrame::~MyFrame()
+{
     // The tables die with the column; nothing may reach them afterwards.
     Listas.clear();
-    if (MainWindow() == this) SetMainWindow(nullptr);
+    if (MainWindow() == this)
+        SetMainWindow(nullptr);
 }
 
-void MyFrame::BuildMenus() {
+void MyFrame::BuildMenus()
+{
     auto* fileMenu = new wxMenu;
     fileMenu->Append(wxID_NEW, ToWx("&Nuevo\tCtrl+N"), ToWx("Crea un nuevo programa"));
     fileMenu->Append(wxID_OPEN, ToWx("&Abrir\tCtrl+O"), ToWx("Carga un programa desde disco"));
@@ -104,8 +115,7 @@ void MyFrame::BuildMenus() {
     auto* helpMenu = new wxMenu;
     helpMenu->Append(kHelpCommand, ToWx("Ver la ayuda"), ToWx("Abre el archivo de ayuda"));
     helpMenu->AppendSeparator();
-    helpMenu->Append(wxID_ABOUT, ToWx("&Acerca de Zentrola"),
-                     ToWx("Muestra informaci\xF3n de la versi\xF3n"));
+    helpMenu->Append(wxID_ABOUT, ToWx("&Acerca de Zentrola"), ToWx("Muestra informaci\xF3n de la versi\xF3n"));
 
     auto* menuBar = new wxMenuBar;
     menuBar->Append(fileMenu, ToWx("&Archivo"));
@@ -115,7 +125,8 @@ void MyFrame::BuildMenus() {
     SetMenuBar(menuBar);
 }
 
-void MyFrame::BuildToolBar() {
+void MyFrame::BuildToolBar()
+{
     wxToolBar* toolBar = CreateToolBar(wxTB_VERTICAL | wxTB_FLAT | wxTB_TEXT | wxNO_BORDER, kToolBarId);
     struct Tool {
         int id;
@@ -139,13 +150,14 @@ void MyFrame::BuildToolBar() {
             toolBar->AddSeparator();
             continue;
         }
-        toolBar->AddTool(tool.id, ToWx(tool.label), LoadResourceBitmap(tool.bitmap), wxNullBitmap,
-                         wxITEM_NORMAL, ToWx(tool.shortHelp), ToWx(tool.longHelp));
+        toolBar->AddTool(tool.id, ToWx(tool.label), LoadResourceBitmap(tool.bitmap), wxNullBitmap, wxITEM_NORMAL,
+                         ToWx(tool.shortHelp), ToWx(tool.longHelp));
     }
     toolBar->Realize();
 }
 
-void MyFrame::BuildColumn() {
+void MyFrame::BuildColumn()
+{
     column = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL);
     column->SetBackgroundColour(wxColour(160, 160, 160));
     column->SetScrollRate(0, 10);
@@ -160,12 +172,14 @@ void MyFrame::BuildColumn() {
     sizer->Add(30, 30, 0);
     column->SetSizer(sizer);
 
-    if (!currentFileName.empty()) OpenStartupFile();
+    if (!currentFileName.empty())
+        OpenStartupFile();
 
     // The frame fits the tables (within the display); the vertical toolbar
     // stands beside the column and needs its own height as well.
     wxSize fitting = sizer->ComputeFittingClientSize(this);
-    if (wxToolBar* toolBar = GetToolBar()) fitting.y = std::max(fitting.y, toolBar->GetBestSize().y);
+    if (wxToolBar* toolBar = GetToolBar())
+        fitting.y = std::max(fitting.y, toolBar->GetBestSize().y);
     // The whole frame, menu and status bars included, stays on the display:
     // a frame taller than the screen would hide its status bar and could not
     // be made smaller (the fitted size is also its minimum).
@@ -176,14 +190,20 @@ void MyFrame::BuildColumn() {
     SetClientSize(fitting);
 }
 
-void MyFrame::OnQuit(wxCommandEvent&) { Close(true); }
+void MyFrame::OnQuit(wxCommandEvent&)
+{
+    Close(true);
+}
 
-void MyFrame::OnClose(wxCloseEvent& event) {
+void MyFrame::OnClose(wxCloseEvent& event)
+{
     if (ControllerWork::Running()) {
         ControllerWork::CloseWhenDone();
-        if (event.CanVeto()) event.Veto();
+        if (event.CanVeto())
+            event.Veto();
         return;
     }
-    if (ConfirmDiscardChanges()) return;
+    if (ConfirmDiscardChanges())
+        return;
     Destroy();
 }

@@ -26,30 +26,40 @@ const std::size_t kQuestionFindings = 8;
 // own two (outcomes, the controller's lasting warning).
 const int kCellField = 2;
 
-void AddCellField(MyFrame& frame) {
+void AddCellField(MyFrame& frame)
+{
     wxStatusBar* bar = frame.GetStatusBar();
-    if (!bar) return;
+    if (!bar)
+        return;
     const int widths[] = {-2, -2, -3};
     bar->SetFieldsCount(kCellField + 1, widths);
 }
 
-void AddMenuItems(MyFrame& frame) {
+void AddMenuItems(MyFrame& frame)
+{
     wxMenuBar* bar = frame.GetMenuBar();
-    if (!bar) return;
+    if (!bar)
+        return;
     wxMenu* fileMenu = nullptr;
     size_t position = 0;
     wxMenuItem* merge = bar->FindItem(kMergeCommand, &fileMenu);
-    if (!merge || !fileMenu) return;
+    if (!merge || !fileMenu)
+        return;
     fileMenu->FindChildItem(kMergeCommand, &position);
-    fileMenu->Insert(position + 1, kImportIrCodesCommand, ToWx("&Importar c\xF3" "digos IR..."),
-                     ToWx("Agrega comandos NEC desde archivos de c\xF3" "digos de otras herramientas"));
+    fileMenu->Insert(position + 1, kImportIrCodesCommand,
+                     ToWx("&Importar c\xF3"
+                          "digos IR..."),
+                     ToWx("Agrega comandos NEC desde archivos de c\xF3"
+                          "digos de otras herramientas"));
     fileMenu->Insert(position + 2, kReviewProgramCommand, ToWx("Re&visar programa\tF7"),
                      ToWx("Busca en todo el programa lo que el controlador no har\xE1 como se espera"));
 }
 
-void AddTool(MyFrame& frame) {
+void AddTool(MyFrame& frame)
+{
     wxToolBar* toolBar = frame.GetToolBar();
-    if (!toolBar) return;
+    if (!toolBar)
+        return;
     // After "Guardar", before the controller's tools.
     const int position = toolBar->GetToolPos(wxID_SAVE);
     toolBar->InsertTool(position == wxNOT_FOUND ? 0 : position + 1, kReviewProgramCommand, ToWx("Revisar"),
@@ -58,13 +68,16 @@ void AddTool(MyFrame& frame) {
     toolBar->Realize();
 }
 
-int TableIndex(const Lista* table) {
+int TableIndex(const Lista* table)
+{
     for (std::size_t i = 0; i < Listas.size(); ++i)
-        if (Listas[i] == table) return static_cast<int>(i);
+        if (Listas[i] == table)
+            return static_cast<int>(i);
     return -1;
 }
 
-void ShowCellStatus(MyFrame& frame, const Lista* table, int row, int col) {
+void ShowCellStatus(MyFrame& frame, const Lista* table, int row, int col)
+{
     const std::string text = CellStatusText(CurrentProgramView(false), TableIndex(table), row, col);
     if (frame.GetStatusBar() && frame.GetStatusBar()->GetFieldsCount() > kCellField)
         frame.SetStatusText(ToWx(text), kCellField);
@@ -72,7 +85,8 @@ void ShowCellStatus(MyFrame& frame, const Lista* table, int row, int col) {
 
 // Asks before "Eliminar" deletes rows that macros or buttons use; the
 // table's own handler, bound earlier, runs only when this one lets it.
-void OnDeleteRows(Lista* table, wxCommandEvent& event) {
+void OnDeleteRows(Lista* table, wxCommandEvent& event)
+{
     const wxArrayInt selected = table->GetGrid()->GetSelectedRows();
     std::vector<int> rows(selected.begin(), selected.end());
     const std::string question = DeletionQuestion(CurrentProgramView(), TableIndex(table), rows);
@@ -82,7 +96,8 @@ void OnDeleteRows(Lista* table, wxCommandEvent& event) {
     event.Skip();
 }
 
-void WatchTables(MyFrame& frame) {
+void WatchTables(MyFrame& frame)
+{
     for (Lista* table : Listas) {
         wxGrid* grid = table->GetGrid();
         grid->Bind(wxEVT_GRID_SELECT_CELL, [&frame, table](wxGridEvent& event) {
@@ -93,36 +108,44 @@ void WatchTables(MyFrame& frame) {
             event.Skip();
             ShowCellStatus(frame, table, grid->GetGridCursorRow(), grid->GetGridCursorCol());
         });
-        table->Bind(wxEVT_BUTTON, [table](wxCommandEvent& event) { OnDeleteRows(table, event); },
-                    kDeleteRowButtonId);
+        table->Bind(
+            wxEVT_BUTTON, [table](wxCommandEvent& event) { OnDeleteRows(table, event); }, kDeleteRowButtonId);
     }
 }
 
-}  // namespace
+} // namespace
 
-void InstallReviewCommands(MyFrame& frame) {
+void InstallReviewCommands(MyFrame& frame)
+{
     AddMenuItems(frame);
     AddTool(frame);
     AddCellField(frame);
     WatchTables(frame);
-    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { ReviewWindow::ShowFor(&frame); }, kReviewProgramCommand);
-    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { RunImportCommand(frame); }, kImportIrCodesCommand);
+    frame.Bind(
+        wxEVT_MENU, [&frame](wxCommandEvent&) { ReviewWindow::ShowFor(&frame); }, kReviewProgramCommand);
+    frame.Bind(
+        wxEVT_MENU, [&frame](wxCommandEvent&) { RunImportCommand(frame); }, kImportIrCodesCommand);
 }
 
-std::vector<std::string> WriteQuestionFindings() {
+std::vector<std::string> WriteQuestionFindings()
+{
     const ProgramView program = CurrentProgramView();
     Findings serious;
     for (const Finding& finding : ReviewProgram(program))
-        if (finding.severity != Severity::Note) serious.push_back(finding);
-    if (serious.empty()) return {};
+        if (finding.severity != Severity::Note)
+            serious.push_back(finding);
+    if (serious.empty())
+        return {};
     std::vector<std::string> lines = {"Revisar programa encuentra " + FindingsSummary(serious) + ":"};
     for (std::size_t i = 0; i < serious.size() && i < kQuestionFindings; ++i) {
         std::string message = serious[i].message;
         for (char& c : message)
-            if (c == '\n') c = ' ';
+            if (c == '\n')
+                c = ' ';
         lines.push_back(SeverityWord(serious[i].severity) + " " + FindingPlace(program, serious[i]) + ": " + message);
     }
     if (serious.size() > kQuestionFindings)
-        lines.push_back("... y " + std::to_string(serious.size() - kQuestionFindings) + " m\xE1s (vea Revisar programa).");
+        lines.push_back("... y " + std::to_string(serious.size() - kQuestionFindings) +
+                        " m\xE1s (vea Revisar programa).");
     return lines;
 }

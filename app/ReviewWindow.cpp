@@ -18,7 +18,7 @@ std::string Counted(std::size_t count, const char* one, const char* many)
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-}  // namespace
+} // namespace
 
 std::string FindingsSummary(const Findings& findings)
 {
@@ -29,7 +29,8 @@ std::string FindingsSummary(const Findings& findings)
         return "No hay nada que observar.";
     std::string text;
     const auto add = [&text](std::size_t count, const char* one, const char* many) {
-        if (count) text += (text.empty() ? "" : ", ") + Counted(count, one, many);
+        if (count)
+            text += (text.empty() ? "" : ", ") + Counted(count, one, many);
     };
     add(errors, "error", "errores");
     add(warnings, "aviso", "avisos");
@@ -39,7 +40,8 @@ std::string FindingsSummary(const Findings& findings)
 
 ReviewWindow::ReviewWindow(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, ToWx("Revisar programa"), wxDefaultPosition, wxSize(900, 420),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, kWindowName) {
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, kWindowName)
+{
     summary = new wxStaticText(this, wxID_ANY, wxString());
     list = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL);
     list->AppendColumn(ToWx("Gravedad"), wxLIST_FORMAT_LEFT, 80);
@@ -61,7 +63,8 @@ ReviewWindow::ReviewWindow(wxWindow* parent)
     SetEscapeId(wxID_CLOSE);
 }
 
-void ReviewWindow::Review() {
+void ReviewWindow::Review()
+{
     const ProgramView program = CurrentProgramView();
     findings = ReviewProgram(program);
     list->Freeze();
@@ -76,18 +79,22 @@ void ReviewWindow::Review() {
     summary->SetLabel(ToWx(FindingsSummary(findings)));
 }
 
-ReviewWindow* ReviewWindow::ShowFor(wxWindow* parent) {
+ReviewWindow* ReviewWindow::ShowFor(wxWindow* parent)
+{
     auto* window = dynamic_cast<ReviewWindow*>(wxWindow::FindWindowByName(kWindowName, parent));
-    if (!window) window = new ReviewWindow(parent);
+    if (!window)
+        window = new ReviewWindow(parent);
     window->Review();
     window->Show();
     window->Raise();
     return window;
 }
 
-void ReviewWindow::OnActivated(wxListEvent& event) {
+void ReviewWindow::OnActivated(wxListEvent& event)
+{
     const long item = event.GetIndex();
-    if (item < 0 || item >= static_cast<long>(findings.size())) return;
+    if (item < 0 || item >= static_cast<long>(findings.size()))
+        return;
     const Finding& finding = findings[static_cast<std::size_t>(item)];
     GoToCell(finding.table, finding.row, finding.column);
 }

@@ -2,9 +2,10 @@
 
 #include <wx/translation.h>
 
-void UseSpanishTranslations() {
+void UseSpanishTranslations()
+{
     auto* translations = new wxTranslations;
     translations->SetLanguage(wxASCII_STR("es"));
-    wxTranslations::Set(translations);   // takes ownership
+    wxTranslations::Set(translations); // takes ownership
     translations->AddStdCatalog();
 }

@@ -8,16 +8,19 @@
 #include "program/wx/WxText.h"
 
 std::string WriteQuestionText(const std::string& programName, std::size_t lines,
-                              const std::vector<std::string>& extraLines) {
+                              const std::vector<std::string>& extraLines)
+{
     const std::string program = programName.empty() ? "el programa sin t\xEDtulo" : programName;
-    std::string text = "Se borrar\xE1 el programa del controlador y se grabar\xE1 " + program + " (" +
-                       LineCountText(lines) + ").";
-    for (const std::string& line : extraLines) text += "\n" + line;
+    std::string text =
+        "Se borrar\xE1 el programa del controlador y se grabar\xE1 " + program + " (" + LineCountText(lines) + ").";
+    for (const std::string& line : extraLines)
+        text += "\n" + line;
     text += extraLines.empty() ? " " : "\n";
     return text + "\xBFGrabar?";
 }
 
-bool ConfirmControllerWrite(const std::string& question) {
+bool ConfirmControllerWrite(const std::string& question)
+{
     return wxMessageBox(ToWx(question), wxASCII_STR("Grabar en el controlador"),
                         wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, MainWindow()) == wxYES;
 }

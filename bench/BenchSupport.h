@@ -32,7 +32,9 @@ inline double ThreadCpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -69,16 +71,16 @@ inline double Median(std::vector<double> values)
 // value against its target, and whether the target is met. Printed as
 // RESULT<TAB>figure<TAB>value<TAB>target<TAB>verdict<TAB>detail.
 // `below` true: the value must stay under the target; false: at most it.
-inline bool Report(const std::string& figure, double value, const char* format, double target,
-                   bool below, const std::string& detail)
+inline bool Report(const std::string& figure, double value, const char* format, double target, bool below,
+                   const std::string& detail)
 {
     const bool met = below ? value < target : value <= target;
     char valueText[64];
     char targetText[64];
     std::snprintf(valueText, sizeof valueText, format, value);
     std::snprintf(targetText, sizeof targetText, format, target);
-    std::printf("RESULT\t%s\t%s\t%s %s\t%s\t%s\n", figure.c_str(), valueText, below ? "<" : "<=",
-                targetText, met ? "met" : "MISSED", detail.c_str());
+    std::printf("RESULT\t%s\t%s\t%s %s\t%s\t%s\n", figure.c_str(), valueText, below ? "<" : "<=", targetText,
+                met ? "met" : "MISSED", detail.c_str());
     std::fflush(stdout);
     return met;
 }
@@ -92,4 +94,4 @@ inline void Inform(const std::string& figure, double value, const char* format, 
     std::fflush(stdout);
 }
 
-}  // namespace bench
+} // namespace bench

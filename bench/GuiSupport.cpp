@@ -66,7 +66,7 @@ FloorTable TableOf(const RecordKind& kind, const ProgramLines& lines)
     return table;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<FloorTable> FloorTablesOf(const ProgramLines& lines)
 {

@@ -34,8 +34,8 @@ std::string Hex(std::uint32_t value, int digits)
 // Labels keep the name rule: letters (Ñ and ñ among them), digits, _ + - and spaces.
 std::string Label(Sequence& random, const char* word, std::size_t number)
 {
-    static const char* const kPlaces[] = {"sala", "cocina", "ba\xF1o", "dormitorio", "garaje",
-                                          "terraza", "oficina", "pasillo", "comedor", "patio"};
+    static const char* const kPlaces[] = {"sala",    "cocina",  "ba\xF1o", "dormitorio", "garaje",
+                                          "terraza", "oficina", "pasillo", "comedor",    "patio"};
     return std::string(word) + " " + kPlaces[random.Below(10)] + " " + std::to_string(number);
 }
 
@@ -63,7 +63,7 @@ void AddRaw(ProgramLines& lines, Sequence& random, std::size_t number)
     lines.push_back("XCL" + n + "|" + Label(random, "Aire", number));
 }
 
-}  // namespace
+} // namespace
 
 ProgramLines ReferenceProgram()
 {
@@ -95,8 +95,8 @@ ProgramLines ReferenceProgram()
         AddNec(lines, random, c);
     for (std::size_t c = 1; c <= 20; ++c)
         AddRaw(lines, random, c);
-    static const char* const kSerial[] = {"PWR ON", "PWR OFF", "VOL+", "VOL-", "INPUT HDMI1",
-                                          "INPUT HDMI2", "MUTE", "LAMP?"};
+    static const char* const kSerial[] = {"PWR ON",      "PWR OFF",     "VOL+", "VOL-",
+                                          "INPUT HDMI1", "INPUT HDMI2", "MUTE", "LAMP?"};
     for (std::size_t s = 1; s <= 30; ++s) {
         const std::string n = std::to_string(s);
         lines.push_back("S" + n + " " + kSerial[random.Below(8)] + " " + std::to_string(s));
@@ -111,8 +111,8 @@ ProgramLines ReferenceProgram()
     }
     for (const char* parameter :
          {"R HABILITADO Y", "R INSTALACION Casa_Norte", "R SECTOR Planta_baja", "R SSID Red de casa",
-          "R WPA2 clave muy secreta", "R PORT 9835", "R DHCP N", "R IP 192.168.1.50",
-          "R MASK 255.255.255.0", "R GATEWAY 192.168.1.1", "R DNS 192.168.1.1", "R PIN 4321"})
+          "R WPA2 clave muy secreta", "R PORT 9835", "R DHCP N", "R IP 192.168.1.50", "R MASK 255.255.255.0",
+          "R GATEWAY 192.168.1.1", "R DNS 192.168.1.1", "R PIN 4321"})
         lines.push_back(parameter);
     return lines;
 }

@@ -39,7 +39,10 @@ public:
 
 constexpr double kFrameMs = 16.0;
 
-double Ms(bench::Clock::time_point start) { return bench::SecondsSince(start) * 1000.0; }
+double Ms(bench::Clock::time_point start)
+{
+    return bench::SecondsSince(start) * 1000.0;
+}
 
 // Milliseconds from the start of `change` until the grid has painted itself
 // after it (the toolkit paints on its frame clock, not inside Update()).
@@ -57,7 +60,8 @@ public:
         painted = false;
         const auto start = bench::Clock::now();
         change();
-        if (!YieldUntil([this] { return painted; }, 5.0)) return -1;
+        if (!YieldUntil([this] { return painted; }, 5.0))
+            return -1;
         return Ms(start);
     }
 
@@ -72,7 +76,8 @@ private:
     bool painted = false;
 };
 
-int Run() {
+int Run()
+{
     RefuseDialogs refuse;
     InstallControllerFeedback();
     auto* frame = new MyFrame(wxASCII_STR("Zentrola"), wxString());
@@ -84,7 +89,8 @@ int Run() {
 
     RecordLista* nec = nullptr;
     for (Lista* table : Listas)
-        if (auto* records = dynamic_cast<RecordLista*>(table); records && records->Kind().Letter() == 'N') nec = records;
+        if (auto* records = dynamic_cast<RecordLista*>(table); records && records->Kind().Letter() == 'N')
+            nec = records;
     if (!nec || nec->GetGrid()->GetNumberRows() != 10000) {
         std::fprintf(stderr, "the NEC table did not load 10 000 rows\n");
         return 2;
@@ -97,11 +103,13 @@ int Run() {
 
     PaintedAfter paints(grid);
     std::vector<double> repaints;
-    for (int i = 0; i < 10; ++i) repaints.push_back(paints.Time([grid] { grid->GetGridWindow()->Refresh(); }));
+    for (int i = 0; i < 10; ++i)
+        repaints.push_back(paints.Time([grid] { grid->GetGridWindow()->Refresh(); }));
     const double repaint = bench::Median(repaints);
 
     std::vector<int> thousand;
-    for (int row = 4000; row < 5000; ++row) thousand.push_back(row);
+    for (int row = 4000; row < 5000; ++row)
+        thousand.push_back(row);
     std::vector<double> undos, redos;
     for (int round = 0; round < 5; ++round) {
         DeleteRows(*nec, thousand);
@@ -124,14 +132,16 @@ int Run() {
     std::vector<double> finds;
     for (int i = 0; i < 20; ++i) {
         const auto start = bench::Clock::now();
-        if (FindInTables("texto que no esta", true)) return 2;
+        if (FindInTables("texto que no esta", true))
+            return 2;
         finds.push_back(Ms(start));
     }
 
     const double undo = bench::Median(undos), redo = bench::Median(redos), find = bench::Median(finds);
     char detail[160];
     bool met = true;
-    std::snprintf(detail, sizeof detail, "ms, until painted; %.1f x the grid's repaint (%.1f ms)", undo / repaint, repaint);
+    std::snprintf(detail, sizeof detail, "ms, until painted; %.1f x the grid's repaint (%.1f ms)", undo / repaint,
+                  repaint);
     met &= bench::Report("undo delete of 1000 of 10000 rows", undo, "%.1f", kFrameMs, true, detail);
     std::snprintf(detail, sizeof detail, "ms, until painted; %.1f x the grid's repaint", redo / repaint);
     met &= bench::Report("redo delete of 1000 of 10000 rows", redo, "%.1f", kFrameMs, true, detail);
@@ -140,10 +150,11 @@ int Run() {
     return met ? 0 : 3;
 }
 
-}  // namespace
+} // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     RunInToolkit(argc, argv, Run);
 }

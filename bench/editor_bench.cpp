@@ -112,8 +112,7 @@ double WriteSameBytes(const std::string& saved, const std::string& copy)
 
 bool OnlyKinds(const std::string& line)
 {
-    return line.rfind("N", 0) == 0 || line.rfind("C", 0) == 0 || line.rfind("XNL", 0) == 0 ||
-           line.rfind("XCL", 0) == 0;
+    return line.rfind("N", 0) == 0 || line.rfind("C", 0) == 0 || line.rfind("XNL", 0) == 0 || line.rfind("XCL", 0) == 0;
 }
 
 int OpenSave(const std::string& large, const std::string& folder)
@@ -180,7 +179,7 @@ int OpenSave(const std::string& large, const std::string& folder)
     std::vector<double> editedSaves;
     wxGrid* nec = Listas.at(2)->GetGrid();
     const wxString label = nec->GetCellValue(0, 0);
-    for (int rep = 0; rep < 10; ++rep) {   // even: the last save has the label back
+    for (int rep = 0; rep < 10; ++rep) { // even: the last save has the label back
         nec->SetCellValue(0, 0, rep % 2 == 0 ? wxString(wxASCII_STR("Otra etiqueta")) : label);
         PaintNow(frame);
         const auto start = bench::Clock::now();
@@ -207,11 +206,12 @@ int OpenSave(const std::string& large, const std::string& folder)
     const double save = bench::Median(saves), write = bench::Median(writes);
     const double editedSave = bench::Median(editedSaves);
     char detail[200];
-    std::snprintf(detail, sizeof detail, "editor %.0f ms, bare grids %.0f ms (median of %d)", 1000 * open,
-                  1000 * floor, kRepetitions);
+    std::snprintf(detail, sizeof detail, "editor %.0f ms, bare grids %.0f ms (median of %d)", 1000 * open, 1000 * floor,
+                  kRepetitions);
     bool met = bench::Report("3. open 10500 rows / bare grid", open / floor, "%.2f", 1.5, false, detail);
-    std::snprintf(detail, sizeof detail, "Save after opening %.1f ms (median of %zu), same bytes %.1f ms (median of %zu)",
-                  1000 * save, saves.size(), 1000 * write, writes.size());
+    std::snprintf(detail, sizeof detail,
+                  "Save after opening %.1f ms (median of %zu), same bytes %.1f ms (median of %zu)", 1000 * save,
+                  saves.size(), 1000 * write, writes.size());
     met &= bench::Report("3. save 10500 rows / file write", save / write, "%.2f", 1.5, false, detail);
     std::snprintf(detail, sizeof detail, "Save after a label was changed %.1f ms (median of %zu)", 1000 * editedSave,
                   editedSaves.size());
@@ -285,8 +285,9 @@ private:
             return;
         if (verbose) {
             const wxRect box = grid->GetGridWindow()->GetUpdateRegion().GetBox();
-            std::fprintf(stderr, " [%.1f: %dx%d]", 1000 * std::chrono::duration<double>(bench::Clock::now() - inputAt).count(),
-                         box.width, box.height);
+            std::fprintf(stderr, " [%.1f: %dx%d]",
+                         1000 * std::chrono::duration<double>(bench::Clock::now() - inputAt).count(), box.width,
+                         box.height);
         }
         // Runs once the grid has drawn.
         wxTheApp->CallAfter([this] {
@@ -418,7 +419,7 @@ int Click(const std::string& path)
     frame->SetCurrentFileName(wxString::FromUTF8(path));
     if (!OpenProgramFile(*frame))
         return 1;
-    Lista* table = Listas.at(2);   // NEC commands
+    Lista* table = Listas.at(2); // NEC commands
     wxGrid* grid = table->GetGrid();
     const int rows = grid->GetNumberRows();
 
@@ -469,8 +470,8 @@ int Click(const std::string& path)
     std::snprintf(detail, sizeof detail, "%d rows: p50 %.1f ms over %zu clicks; grid %s", rows,
                   1000 * bench::Median(clicks), clicks.size(),
                   unfitted == 0 ? "fitted after every change" : "NOT FITTED after some changes");
-    bool met = bench::Report("4. click to paint p95 (ms)", 1000 * bench::Percentile(clicks, 0.95), "%.1f", 16, true,
-                             detail);
+    bool met =
+        bench::Report("4. click to paint p95 (ms)", 1000 * bench::Percentile(clicks, 0.95), "%.1f", 16, true, detail);
     std::snprintf(detail, sizeof detail,
                   "p50 %.1f ms over %zu edits (typed, Enter commits and moves down); the same edits in a bare "
                   "wxGrid: p50 %.1f ms, p95 %.1f ms",
@@ -486,7 +487,7 @@ int Click(const std::string& path)
     return met ? 0 : 3;
 }
 
-}  // namespace
+} // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 

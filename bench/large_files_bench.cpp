@@ -33,7 +33,7 @@ constexpr double kCliMemoryTarget = 4.0;
 
 struct Child {
     double seconds = 0;
-    long peakKb = 0;         // the whole process's peak resident memory
+    long peakKb = 0; // the whole process's peak resident memory
     std::string output;
     int status = 0;
 };
@@ -117,14 +117,15 @@ long PaintedPeakKb(const Child& child)
     double at = 0;
     long rss = 0, hwm = 0;
     const std::size_t found = child.output.find("PAINTED ");
-    if (found == std::string::npos || std::sscanf(child.output.c_str() + found, "PAINTED %lf %ld %ld", &at, &rss, &hwm) != 3) {
+    if (found == std::string::npos ||
+        std::sscanf(child.output.c_str() + found, "PAINTED %lf %ld %ld", &at, &rss, &hwm) != 3) {
         std::fprintf(stderr, "the editor reported nothing\n");
         std::exit(1);
     }
     return hwm;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -136,7 +137,7 @@ int main(int argc, char** argv)
     std::string work = (fs::temp_directory_path() / "zentrola-large-XXXXXX").string();
     if (mkdtemp(work.data()) == nullptr)
         return 1;
-    setenv("XDG_RUNTIME_DIR", work.c_str(), 1);   // no simulator of another run is found
+    setenv("XDG_RUNTIME_DIR", work.c_str(), 1); // no simulator of another run is found
 
     char detail[240];
     bool met = true;
@@ -163,10 +164,10 @@ int main(int argc, char** argv)
     const Child open = Spawn({editor, ten});
     const long openKb = PaintedPeakKb(open);
     const double editorMemory = static_cast<double>(openKb - emptyKb) * 1024.0 / (tenMb * kMiB);
-    std::snprintf(detail, sizeof detail,
-                  "editor with %.0f MB: shown after %.1f s, peak %.0f MB resident (empty editor %.0f MB); reading it %.3f s",
-                  tenMb, open.seconds, static_cast<double>(openKb) / 1024.0, static_cast<double>(emptyKb) / 1024.0,
-                  readTen);
+    std::snprintf(
+        detail, sizeof detail,
+        "editor with %.0f MB: shown after %.1f s, peak %.0f MB resident (empty editor %.0f MB); reading it %.3f s",
+        tenMb, open.seconds, static_cast<double>(openKb) / 1024.0, static_cast<double>(emptyKb) / 1024.0, readTen);
     bench::Inform("7. editor memory per byte of file", editorMemory, "%.1f", detail);
     bench::Inform("7. editor s per MB / reading", open.seconds / readTen, "%.0f", detail);
 

@@ -100,7 +100,7 @@ Pair MedianPair(Floor floor, Measured measured)
     return {bench::Median(floors), bench::Median(times), bench::Median(ratios)};
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -146,8 +146,7 @@ int main(int argc, char** argv)
         [&] { imported = PlanImport(document.Table(2), {ReadSource(sourcePath, "")}, {}).codes.size(); });
     bench::Inform("import of 5 000 signals / reading the file", import.ratio, "%.1f",
                   "import " + std::to_string(import.measured * 1000).substr(0, 6) + " ms, reading its lines " +
-                      std::to_string(import.floor * 1000).substr(0, 6) + " ms, " + std::to_string(imported) +
-                      " codes");
+                      std::to_string(import.floor * 1000).substr(0, 6) + " ms, " + std::to_string(imported) + " codes");
     met &= bench::Report("import of 5 000 signals (s)", import.measured, "%.3f", 1.0, true,
                          "into a program of 5 000 NEC rows");
     return met ? 0 : 3;

@@ -73,7 +73,7 @@ Run Start(const std::vector<std::string>& command)
     return run;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -30,7 +30,7 @@ constexpr unsigned kEraseDelayMs = 1000;
 
 struct Transfer {
     double wall = 0;
-    double drains = 0;        // time the link spent in its quiet waits
+    double drains = 0; // time the link spent in its quiet waits
     double cpu = 0;
     double lowerBound = 0;
     std::size_t bytesToController = 0;
@@ -57,8 +57,8 @@ struct WireEvent {
 
 // The link's quiet waits: every gap of at least 90 ms between two bytes on
 // the wire (or from the start, or to the end), in which nothing crossed.
-void MeasureDrains(const std::vector<WireEvent>& events, bench::Clock::time_point start,
-                   bench::Clock::time_point end, Transfer& transfer)
+void MeasureDrains(const std::vector<WireEvent>& events, bench::Clock::time_point start, bench::Clock::time_point end,
+                   Transfer& transfer)
 {
     bench::Clock::time_point previous = start;
     auto gap = [&](bench::Clock::time_point next) {
@@ -121,8 +121,7 @@ Transfer Measure(SimController& sim, Operation operation)
 std::string Describe(const Transfer& t)
 {
     char text[256];
-    std::snprintf(text, sizeof text,
-                  "%.2f s / %.2f s; %zu links, %zu commands, %zu B out, %zu B in, wire %016llx",
+    std::snprintf(text, sizeof text, "%.2f s / %.2f s; %zu links, %zu commands, %zu B out, %zu B in, wire %016llx",
                   t.wall, t.lowerBound, t.links, t.commands, t.bytesToController, t.bytesFromController,
                   static_cast<unsigned long long>(t.digest));
     return text;
@@ -149,7 +148,7 @@ void UseRuntimeFolder(const TempFolder& folder)
     setenv("XDG_RUNTIME_DIR", folder.Root().c_str(), 1);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -60,7 +60,7 @@ std::string OptionValue(const std::vector<std::string>& arguments, std::size_t& 
     return value;
 }
 
-}  // namespace
+} // namespace
 
 const CommandShape* FindCommand(const std::string& name)
 {
@@ -142,12 +142,15 @@ std::string UsageText()
            "  normalize ARCHIVO SALIDA      lo guarda en SALIDA como lo guarda el editor\n"
            "  merge ARCHIVO OTRO SALIDA     mezcla los comandos de OTRO y guarda en SALIDA\n"
            "  import ARCHIVO ORIGEN... SALIDA\n"
-           "                                agrega los c\xF3" "digos NEC de ORIGEN y guarda en SALIDA\n"
-           "  export ARCHIVO SALIDA.ir      escribe los c\xF3" "digos NEC en un archivo .ir de Flipper\n"
+           "                                agrega los c\xF3"
+           "digos NEC de ORIGEN y guarda en SALIDA\n"
+           "  export ARCHIVO SALIDA.ir      escribe los c\xF3"
+           "digos NEC en un archivo .ir de Flipper\n"
            "  write ARCHIVO [--verify]      graba el programa en el controlador\n"
            "  read SALIDA                   recupera el programa del controlador\n"
            "  test ARCHIVO ITEM             prueba un item (por ejemplo N12)\n"
-           "  learn ARCHIVO ITEM SALIDA     aprende el c\xF3" "digo de un item (N12, A3 o C5) y guarda en SALIDA\n"
+           "  learn ARCHIVO ITEM SALIDA     aprende el c\xF3"
+           "digo de un item (N12, A3 o C5) y guarda en SALIDA\n"
            "  ports                         lista los puertos serie\n"
            "Opciones de write, read, test y learn:\n"
            "  --port DISPOSITIVO            usa ese dispositivo en lugar de buscar el puerto\n"
@@ -155,6 +158,7 @@ std::string UsageText()
            "Opciones de import:\n"
            "  --format NOMBRE               lee los ORIGEN en ese formato: flipper, lirc, pronto,\n"
            "                                irdb, keymap, sendir, broadlink o tasmota\n"
-           "  --repair-nec                  corrige a NEC est\xE1ndar los c\xF3" "digos sin comando invertido\n"
+           "  --repair-nec                  corrige a NEC est\xE1ndar los c\xF3"
+           "digos sin comando invertido\n"
            "Estado de salida: 0 sin errores, 1 con errores, 2 argumentos incorrectos.\n";
 }

@@ -31,9 +31,9 @@ struct Invocation {
 struct CommandShape {
     const char* name;
     std::size_t operands;
-    bool controller;   // takes --port and --trace
-    bool verifies;     // takes --verify
-    bool imports;      // takes --format and --repair-nec; `operands` is the least count
+    bool controller; // takes --port and --trace
+    bool verifies;   // takes --verify
+    bool imports;    // takes --format and --repair-nec; `operands` is the least count
     int (*run)(const Invocation&);
 };
 

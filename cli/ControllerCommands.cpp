@@ -48,7 +48,9 @@ void VerifyWrite(ControllerSession& session, const ProgramLines& written, Termin
     const std::vector<LineDifference> differences = CompareReadBack(ExpectedReadBack(written), read);
     if (differences.empty())
         return;
-    terminal.Message("El controlador no guarda lo grabado (- grabado, + le\xED" "do):");
+    terminal.Message(
+        "El controlador no guarda lo grabado (- grabado, + le\xED"
+        "do):");
     for (const LineDifference& difference : differences)
         terminal.Message(std::string(1, difference.side) + " " + difference.line);
 }
@@ -74,7 +76,7 @@ bool HasTarget(const ProgramDocument& document, int table, const std::string& ta
     return false;
 }
 
-}  // namespace
+} // namespace
 
 int RunWrite(const Invocation& invocation)
 {

@@ -12,7 +12,7 @@ const char* const kInterruptedWrite =
     "zentrola-cli: interrumpido; el controlador puede tener ahora un programa incompleto\n";
 const char* const kInterruptedRead = "zentrola-cli: interrumpido\n";
 
-}  // namespace
+} // namespace
 
 ControllerSession::ControllerSession(const Invocation& invocation, Terminal& terminal)
     : savedPort(PortOverride()), feedback(terminal)

@@ -30,7 +30,7 @@ void PrintFault(const ProgramDocument& document, int table, const CellFault& fau
     terminal.Message(CellPlace(kind.Title(), fault.row + 1, header));
 }
 
-}  // namespace
+} // namespace
 
 bool OpenProgram(ProgramDocument& document, const std::string& fileName, Terminal& terminal)
 {

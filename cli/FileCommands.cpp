@@ -12,7 +12,7 @@ int Status(const Terminal& terminal)
     return terminal.AnyMessage() ? 1 : 0;
 }
 
-}  // namespace
+} // namespace
 
 int RunCheck(const Invocation& invocation)
 {

@@ -26,7 +26,7 @@ std::string ShownName(const std::string& path)
     return Utf8ToCp1252(path);
 }
 
-}  // namespace
+} // namespace
 
 int RunImport(const Invocation& invocation)
 {
@@ -49,15 +49,22 @@ int RunImport(const Invocation& invocation)
             terminal.Notice(line);
     }
     if (plan.codes.empty()) {
-        terminal.Message("Ning\xFAn c\xF3" "digo importado: no se escribe " + ShownName(operands.back()));
+        terminal.Message(
+            "Ning\xFAn c\xF3"
+            "digo importado: no se escribe " +
+            ShownName(operands.back()));
         return 1;
     }
     ApplyImport(plan, document.Table(nec));
     if (!ValidateProgram(document, terminal) || !SaveProgram(document, operands.back(), terminal))
         return 1;
     const std::size_t count = plan.codes.size();
-    terminal.Notice((count == 1 ? "Importado 1 c\xF3" "digo NEC (N" + plan.codes.front().row[1]
-                                : "Importados " + std::to_string(count) + " c\xF3" "digos NEC (N" +
+    terminal.Notice((count == 1 ? "Importado 1 c\xF3"
+                                  "digo NEC (N" +
+                                      plan.codes.front().row[1]
+                                : "Importados " + std::to_string(count) +
+                                      " c\xF3"
+                                      "digos NEC (N" +
                                       plan.codes.front().row[1] + " a N" + plan.codes.back().row[1]) +
                     ") en " + ShownName(operands.back()));
     return terminal.AnyMessage() ? 1 : 0;
@@ -74,7 +81,10 @@ int RunExport(const Invocation& invocation)
     for (const std::string& message : skipped)
         terminal.Message(message);
     if (codes.empty()) {
-        terminal.Message("Ning\xFAn c\xF3" "digo NEC para exportar: no se escribe " + ShownName(invocation.operands[1]));
+        terminal.Message(
+            "Ning\xFAn c\xF3"
+            "digo NEC para exportar: no se escribe " +
+            ShownName(invocation.operands[1]));
         return 1;
     }
     AtomicFile file(invocation.operands[1]);
@@ -82,7 +92,9 @@ int RunExport(const Invocation& invocation)
         terminal.Message("Error escribiendo el archivo");
         return 1;
     }
-    terminal.Notice("Exportados " + std::to_string(codes.size()) + " c\xF3" "digos NEC a " +
+    terminal.Notice("Exportados " + std::to_string(codes.size()) +
+                    " c\xF3"
+                    "digos NEC a " +
                     ShownName(invocation.operands[1]));
     return terminal.AnyMessage() ? 1 : 0;
 }

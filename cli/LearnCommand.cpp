@@ -41,7 +41,7 @@ std::size_t TargetRow(ProgramDocument& document, int table, const std::string& n
     return rows.size() - 1;
 }
 
-}  // namespace
+} // namespace
 
 int RunLearn(const Invocation& invocation)
 {

@@ -7,7 +7,7 @@ namespace {
 // A write announces each line by its first 32 characters.
 const std::size_t kNoticeLength = 32;
 
-}  // namespace
+} // namespace
 
 void StderrFeedback::ExpectWrite(ProgramLines lines)
 {

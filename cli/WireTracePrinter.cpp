@@ -14,11 +14,21 @@ std::string Escaped(const std::string& bytes)
     std::string text;
     for (unsigned char byte : bytes) {
         switch (byte) {
-        case '\r': text += "\\r"; break;
-        case '\n': text += "\\n"; break;
-        case '\t': text += "\\t"; break;
-        case '"': text += "\\\""; break;
-        case '\\': text += "\\\\"; break;
+        case '\r':
+            text += "\\r";
+            break;
+        case '\n':
+            text += "\\n";
+            break;
+        case '\t':
+            text += "\\t";
+            break;
+        case '"':
+            text += "\\\"";
+            break;
+        case '\\':
+            text += "\\\\";
+            break;
         default:
             if (byte < 0x20 || byte >= 0x7F) {
                 char hex[5];
@@ -48,13 +58,9 @@ bool EndsWith(const std::string& text, char last)
     return !text.empty() && text.back() == last;
 }
 
+} // namespace
 
-}  // namespace
-
-WireTracePrinter::WireTracePrinter(Terminal& terminal)
-    : terminal(terminal), start(std::chrono::steady_clock::now())
-{
-}
+WireTracePrinter::WireTracePrinter(Terminal& terminal) : terminal(terminal), start(std::chrono::steady_clock::now()) {}
 
 void WireTracePrinter::Byte(char direction, unsigned char byte)
 {
@@ -89,7 +95,7 @@ void WireTracePrinter::Byte(char direction, unsigned char byte)
     if (byte == '\n')
         FinishLine();
     else if (byte == '\r' && direction == '>')
-        FinishLine();   // commands end with CR alone
+        FinishLine(); // commands end with CR alone
     else if (byte == '\r')
         crPending = true;
 }
@@ -99,8 +105,8 @@ void WireTracePrinter::Append(char direction, unsigned char byte, bool block)
     if (line.empty()) {
         lineDirection = direction;
         lineIsBlock = block;
-        lineStartMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::steady_clock::now() - start).count();
+        lineStartMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     }
     line += static_cast<char>(byte);
 }

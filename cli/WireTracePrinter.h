@@ -34,17 +34,17 @@ private:
     Terminal& terminal;
     const std::chrono::steady_clock::time_point start;
 
-    std::string line;             // bytes of the line in progress
+    std::string line; // bytes of the line in progress
     char lineDirection = 0;
     bool lineIsBlock = false;
-    bool crPending = false;       // a reply line ended by CR; an LF may follow
+    bool crPending = false; // a reply line ended by CR; an LF may follow
     long long lineStartMs = 0;
 
-    char blockCommand = 0;        // 'U' or 'D' while its header is awaited
-    int repliesSinceCommand = 0;  // reply lines since the last command line
+    char blockCommand = 0;       // 'U' or 'D' while its header is awaited
+    int repliesSinceCommand = 0; // reply lines since the last command line
     char blockDirection = 0;
     long long blockRemaining = 0;
-    long long acksPending = 0;    // acknowledgements owed for block bytes sent
+    long long acksPending = 0; // acknowledgements owed for block bytes sent
 };
 
 // Installs a printer as the wire observer and as the terminal's output hook

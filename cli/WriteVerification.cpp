@@ -22,7 +22,7 @@ std::string RawIrAsRead(const std::string& line)
     return "C" + pieces[0] + " " + code;
 }
 
-}  // namespace
+} // namespace
 
 ProgramLines ExpectedReadBack(const ProgramLines& written)
 {

@@ -14,7 +14,7 @@
 ProgramLines ExpectedReadBack(const ProgramLines& written);
 
 struct LineDifference {
-    char side;          // '-' expected but not read, '+' read but not expected
+    char side; // '-' expected but not read, '+' read but not expected
     std::string line;
 };
 

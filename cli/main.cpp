@@ -28,7 +28,7 @@ int Run(const Invocation& invocation)
     throw UsageError("orden desconocida: " + invocation.command);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

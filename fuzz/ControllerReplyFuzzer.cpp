@@ -147,7 +147,7 @@ void BlockWrite(MvcpLink& link, ScriptedController& controller)
         FUZZ_CHECK(answered == sent);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -59,7 +59,7 @@ ProgramLines WithoutLabels(const ProgramLines& lines)
     return kept;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -28,10 +28,7 @@ using fuzzwire::ScriptedController;
 class CountingFeedback : public ControllerFeedback {
 public:
     void ShowMessage(const std::string&) override { ++messages; }
-    std::unique_ptr<BusyNotice> ShowBusy(const std::string&) override
-    {
-        return std::make_unique<BusyNotice>();
-    }
+    std::unique_ptr<BusyNotice> ShowBusy(const std::string&) override { return std::make_unique<BusyNotice>(); }
     int messages = 0;
 };
 
@@ -45,7 +42,7 @@ void CheckReadLine(const std::string& line)
     FUZZ_CHECK(line.find("  ") == std::string::npos);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -70,8 +70,8 @@ private:
     const std::string& Current() const { return bursts[next - 1]; }
 
     std::vector<std::string> bursts;
-    std::size_t next = 1;        // bursts that have arrived
-    std::size_t position = 0;    // in the latest burst
+    std::size_t next = 1;     // bursts that have arrived
+    std::size_t position = 0; // in the latest burst
     bool wroteSinceBurst = false;
 };
 
@@ -86,4 +86,4 @@ private:
     ScriptedController& controller;
 };
 
-}  // namespace fuzzwire
+} // namespace fuzzwire

@@ -25,7 +25,7 @@ int Base64Value(char c)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 bool DecodeBase64(const std::string& text, std::string& bytes)
 {
@@ -80,8 +80,8 @@ void ReadBroadlinkBase64(const std::vector<SourceLine>& lines, SourceReading& re
         }
         const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(packet[i]); };
         if (byte(0) == 0xB2 || byte(0) == 0xD7) {
-            reading.refusals.push_back({place, std::string("paquete de radio (") +
-                                                   (byte(0) == 0xB2 ? "433" : "315") + " MHz), no es infrarrojo"});
+            reading.refusals.push_back({place, std::string("paquete de radio (") + (byte(0) == 0xB2 ? "433" : "315") +
+                                                   " MHz), no es infrarrojo"});
             continue;
         }
         if (byte(0) != 0x26) {

@@ -52,8 +52,8 @@ bool IsMachineConverted(const std::string& fileName)
     return AsciiLower(fileName).find("convert") != std::string::npos;
 }
 
-void ReadParsed(const FlipperSignal& signal, const std::string& name, const std::string& place,
-                SourceReading& reading, bool converted)
+void ReadParsed(const FlipperSignal& signal, const std::string& name, const std::string& place, SourceReading& reading,
+                bool converted)
 {
     const auto field = [&](const char* key) {
         const auto found = signal.fields.find(key);
@@ -73,8 +73,8 @@ void ReadParsed(const FlipperSignal& signal, const std::string& name, const std:
     const int used = lower == "nec" ? 1 : 2;
     for (int i = used; i < 4; ++i) {
         if (address[i] != 0 || command[i] != 0) {
-            reading.refusals.push_back({place, "direcci\xF3n o comando m\xE1s largos de lo que admite " +
-                                                   protocol + " (bytes de m\xE1s distintos de 00)"});
+            reading.refusals.push_back({place, "direcci\xF3n o comando m\xE1s largos de lo que admite " + protocol +
+                                                   " (bytes de m\xE1s distintos de 00)"});
             return;
         }
     }
@@ -88,15 +88,16 @@ void ReadParsed(const FlipperSignal& signal, const std::string& name, const std:
     reading.codes.push_back(code);
 }
 
-void ReadRaw(const FlipperSignal& signal, const std::string& name, const std::string& place,
-             SourceReading& reading)
+void ReadRaw(const FlipperSignal& signal, const std::string& name, const std::string& place, SourceReading& reading)
 {
     const auto frequency = signal.fields.find("frequency");
     const auto data = signal.fields.find("data");
     unsigned long long carrier = 0;
     if (data == signal.fields.end() ||
         (frequency != signal.fields.end() && !ParseUnsigned(frequency->second, carrier))) {
-        reading.refusals.push_back({place, "se\xF1" "al cruda sin frequency o sin data legibles"});
+        reading.refusals.push_back({place,
+                                    "se\xF1"
+                                    "al cruda sin frequency o sin data legibles"});
         return;
     }
     std::vector<double> durations;
@@ -111,7 +112,7 @@ void ReadRaw(const FlipperSignal& signal, const std::string& name, const std::st
     AddTimedCode(reading, place, name, durations, static_cast<double>(carrier));
 }
 
-}  // namespace
+} // namespace
 
 void ReadFlipperIr(const std::vector<SourceLine>& lines, SourceReading& reading)
 {
@@ -126,6 +127,9 @@ void ReadFlipperIr(const std::vector<SourceLine>& lines, SourceReading& reading)
         else if (kind == "raw")
             ReadRaw(signal, name, place, reading);
         else
-            reading.refusals.push_back({place, "tipo de se\xF1" "al desconocido: " + SourceTextToCp1252(kind)});
+            reading.refusals.push_back({place,
+                                        "tipo de se\xF1"
+                                        "al desconocido: " +
+                                            SourceTextToCp1252(kind)});
     }
 }

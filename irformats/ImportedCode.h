@@ -11,21 +11,21 @@
 enum class RepeatStyle { ShortFrame, WholeFrame };
 
 struct ImportedCode {
-    std::string name;                   // as the source calls it (Windows-1252)
-    uint32_t code = 0;                  // the 8-hex form
+    std::string name;  // as the source calls it (Windows-1252)
+    uint32_t code = 0; // the 8-hex form
     RepeatStyle repeat = RepeatStyle::ShortFrame;
-    std::string place;                  // "tv.ir, l\xEDnea 12"
-    std::vector<std::string> doubts;    // why the code may not be what the device sends
+    std::string place;               // "tv.ir, l\xEDnea 12"
+    std::vector<std::string> doubts; // why the code may not be what the device sends
 };
 
 struct Refusal {
-    std::string place;                  // file, line and signal name
+    std::string place; // file, line and signal name
     std::string reason;
 };
 
 struct SourceReading {
     std::string fileName;
-    std::string format;                 // the format's name, "" when none was recognised
+    std::string format; // the format's name, "" when none was recognised
     std::vector<ImportedCode> codes;
     std::vector<Refusal> refusals;
 };

@@ -53,7 +53,7 @@ std::string ProtocolReason(const std::string& protocol)
     return "protocolo " + protocol + ": no es una trama NEC";
 }
 
-}  // namespace
+} // namespace
 
 void ReadIrdbCsv(const std::vector<SourceLine>& lines, SourceReading& reading)
 {

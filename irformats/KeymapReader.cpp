@@ -86,7 +86,7 @@ std::string KeyName(const std::string& key)
     return key.rfind("KEY_", 0) == 0 ? key.substr(4) : key;
 }
 
-}  // namespace
+} // namespace
 
 void ReadLinuxKeymap(const std::vector<SourceLine>& lines, SourceReading& reading)
 {
@@ -94,10 +94,9 @@ void ReadLinuxKeymap(const std::vector<SourceLine>& lines, SourceReading& readin
     for (const KeymapBlock& block : ReadBlocks(lines)) {
         const std::string blockName = SourceTextToCp1252(block.name);
         if (block.protocol != "nec") {
-            reading.refusals.push_back(
-                {SourcePlace(file, block.line, blockName),
-                 "protocolo " + SourceTextToCp1252(block.protocol) + ": no es NEC; " +
-                     std::to_string(block.keys.size()) + " teclas sin importar"});
+            reading.refusals.push_back({SourcePlace(file, block.line, blockName),
+                                        "protocolo " + SourceTextToCp1252(block.protocol) + ": no es NEC; " +
+                                            std::to_string(block.keys.size()) + " teclas sin importar"});
             continue;
         }
         for (const KeymapBlock::Key& key : block.keys) {
@@ -106,9 +105,11 @@ void ReadLinuxKeymap(const std::vector<SourceLine>& lines, SourceReading& readin
             unsigned long long scan;
             uint32_t code;
             if (!ParseUnsigned(key.scancode, scan) || !CodeOfScancode(block.variant, scan, code)) {
-                reading.refusals.push_back({place, "c\xF3" "digo " + SourceTextToCp1252(key.scancode) +
-                                                       " no v\xE1lido para la variante " +
-                                                       (block.variant.empty() ? "nec" : block.variant)});
+                reading.refusals.push_back({place,
+                                            "c\xF3"
+                                            "digo " +
+                                                SourceTextToCp1252(key.scancode) + " no v\xE1lido para la variante " +
+                                                (block.variant.empty() ? "nec" : block.variant)});
                 continue;
             }
             ImportedCode imported;

@@ -8,9 +8,10 @@ namespace {
 // Windows-1252 letters with an accent, and the letter without it.
 char WithoutAccent(unsigned char c)
 {
-    static const char* const kAccented = "\xC0\xC1\xC2\xC3\xC4\xC5\xE0\xE1\xE2\xE3\xE4\xE5\xC8\xC9\xCA\xCB\xE8\xE9\xEA\xEB"
-                                         "\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF\xD2\xD3\xD4\xD5\xD6\xF2\xF3\xF4\xF5\xF6"
-                                         "\xD9\xDA\xDB\xDC\xF9\xFA\xFB\xFC\xC7\xE7\xDD\xFD\xFF";
+    static const char* const kAccented =
+        "\xC0\xC1\xC2\xC3\xC4\xC5\xE0\xE1\xE2\xE3\xE4\xE5\xC8\xC9\xCA\xCB\xE8\xE9\xEA\xEB"
+        "\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF\xD2\xD3\xD4\xD5\xD6\xF2\xF3\xF4\xF5\xF6"
+        "\xD9\xDA\xDB\xDC\xF9\xFA\xFB\xFC\xC7\xE7\xDD\xFD\xFF";
     static const char* const kPlain = "AAAAAAaaaaaaEEEEeeeeIIIIiiiiOOOOOoooooUUUUuuuuCcYyy";
     const char* at = std::strchr(kAccented, static_cast<char>(c));
     return at && c ? kPlain[at - kAccented] : 0;
@@ -38,7 +39,7 @@ std::string TrimmedTo(std::string text, std::size_t length)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 std::string CleanLabel(const std::string& name)
 {

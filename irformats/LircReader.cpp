@@ -26,7 +26,7 @@ struct LircRemote {
         int line;
         std::string name;
         std::vector<std::string> values;
-        std::vector<double> timings;   // raw_codes
+        std::vector<double> timings; // raw_codes
     };
     std::vector<Code> codes;
     bool raw = false;
@@ -122,7 +122,7 @@ std::string NotNecReason(const LircRemote& remote)
     const Pair header = remote.pairs.count("header") ? remote.pairs.at("header") : Pair{};
     if (!header.given || !Near(header.first, 9000) || !Near(header.second, 4500))
         return header.given && Near(header.first, 4500) ? "header de 4,5 ms + 4,5 ms (Samsung u otro), no es NEC"
-                                                         : "header distinto de 9000 4500";
+                                                        : "header distinto de 9000 4500";
     const Pair one = remote.pairs.count("one") ? remote.pairs.at("one") : Pair{};
     const Pair zero = remote.pairs.count("zero") ? remote.pairs.at("zero") : Pair{};
     const bool normal = Near(one.second, 1690) && Near(zero.second, 560);
@@ -163,12 +163,17 @@ void ReadCodes(const LircRemote& remote, const std::string& file, SourceReading&
         const std::string place = SourcePlace(file, entry.line, name);
         unsigned long long value;
         if (entry.values.size() != 1 || !ParseUnsigned(entry.values[0], value)) {
-            reading.refusals.push_back({place, entry.values.size() > 1 ? "varios c\xF3" "digos en una tecla"
-                                                                         : "c\xF3" "digo ilegible"});
+            reading.refusals.push_back({place, entry.values.size() > 1 ? "varios c\xF3"
+                                                                         "digos en una tecla"
+                                                                       : "c\xF3"
+                                                                         "digo ilegible"});
             continue;
         }
         if (bits < 64 && value >> bits) {
-            reading.refusals.push_back({place, "el c\xF3" "digo no cabe en " + std::to_string(bits) + " bits"});
+            reading.refusals.push_back({place,
+                                        "el c\xF3"
+                                        "digo no cabe en " +
+                                            std::to_string(bits) + " bits"});
             continue;
         }
         unsigned long long word = pre << (bits + postBits) | field(value, bits) << postBits | post;
@@ -183,7 +188,7 @@ void ReadCodes(const LircRemote& remote, const std::string& file, SourceReading&
     }
 }
 
-}  // namespace
+} // namespace
 
 void ReadLircConf(const std::vector<SourceLine>& lines, SourceReading& reading)
 {
@@ -193,7 +198,8 @@ void ReadLircConf(const std::vector<SourceLine>& lines, SourceReading& reading)
         if (!reason.empty()) {
             reading.refusals.push_back({SourcePlace(file, remote.line, "remoto " + remote.name),
                                         reason + "; " + std::to_string(remote.codes.size()) +
-                                            " c\xF3" "digos sin importar"});
+                                            " c\xF3"
+                                            "digos sin importar"});
             continue;
         }
         if (!remote.raw) {

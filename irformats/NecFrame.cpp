@@ -24,7 +24,7 @@ int HexDigit(char c)
 
 const uint32_t kFailedLearnCode = 0xFFFFFFFFu;
 
-}  // namespace
+} // namespace
 
 uint8_t ReverseBits8(uint8_t value)
 {
@@ -120,7 +120,8 @@ std::string NecScancode(const NecFrame& frame)
 std::string DescribeNecFrame(const NecFrame& frame)
 {
     if (frame.failedLearn)
-        return "FFFFFFFF: valor que deja un aprendizaje fallido, no es un c\xF3" "digo NEC";
+        return "FFFFFFFF: valor que deja un aprendizaje fallido, no es un c\xF3"
+               "digo NEC";
     const auto& b = frame.wireBytes;
     std::string text = frame.extendedAddress ? "NEC extendido: direcci\xF3n 0x" + HexByte(b[1]) + HexByte(b[0])
                                              : "NEC est\xE1ndar: direcci\xF3n 0x" + HexByte(b[0]);

@@ -10,13 +10,13 @@
 #include <string>
 
 struct NecFrame {
-    uint32_t code = 0;                      // the stored 8-hex value
-    std::array<uint8_t, 4> wireBytes{};     // in sending order
-    bool extendedAddress = false;           // second byte is not the inverse of the first
-    uint16_t address = 0;                   // 8 bits, or 16 bits when extended
+    uint32_t code = 0;                  // the stored 8-hex value
+    std::array<uint8_t, 4> wireBytes{}; // in sending order
+    bool extendedAddress = false;       // second byte is not the inverse of the first
+    uint16_t address = 0;               // 8 bits, or 16 bits when extended
     uint8_t command = 0;
-    bool commandInverted = true;            // fourth byte is the inverse of the third
-    bool failedLearn = false;               // FFFFFFFF, what a learn without a signal leaves
+    bool commandInverted = true; // fourth byte is the inverse of the third
+    bool failedLearn = false;    // FFFFFFFF, what a learn without a signal leaves
 
     // A frame a standard receiver accepts: inverted command byte and not the
     // value of a failed learn. An extended address is fine.

@@ -36,14 +36,15 @@ std::string NoLeadInReason(const std::vector<double>& d)
     if (d.size() < 2)
         return "no hay tiempos suficientes para una trama";
     if (IsNecRepeatFrame(d))
-        return "solo contiene la trama corta de repetici\xF3n, sin el c\xF3" "digo";
+        return "solo contiene la trama corta de repetici\xF3n, sin el c\xF3"
+               "digo";
     if (Near(d[0], 4500) && Near(d[1], 4500))
         return "empieza con 4,5 ms de marca y 4,5 ms de espacio (Samsung u otro protocolo), no es NEC";
-    return "no empieza con la marca de 9 ms y el espacio de 4,5 ms de NEC (empieza con " + Micro(d[0]) +
-           " y " + Micro(d[1]) + ")";
+    return "no empieza con la marca de 9 ms y el espacio de 4,5 ms de NEC (empieza con " + Micro(d[0]) + " y " +
+           Micro(d[1]) + ")";
 }
 
-}  // namespace
+} // namespace
 
 bool NearNecTiming(double value, double nominal)
 {
@@ -83,8 +84,8 @@ TimingResult DecodeNecTimings(const std::vector<double>& d, double carrierHz)
         }
         const double space = d[mark + 1];
         if (!Near(d[mark], kBitMark) || !(Near(space, kZeroSpace) || Near(space, kOneSpace))) {
-            result.reason = "el bit " + std::to_string(bit + 1) + " no tiene tiempos de NEC (" + Micro(d[mark]) +
-                            ", " + Micro(space) + ")";
+            result.reason = "el bit " + std::to_string(bit + 1) + " no tiene tiempos de NEC (" + Micro(d[mark]) + ", " +
+                            Micro(space) + ")";
             return result;
         }
         code = code << 1 | (Near(space, kOneSpace) ? 1u : 0u);

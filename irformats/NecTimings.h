@@ -14,8 +14,8 @@ struct TimingResult {
     bool found = false;
     uint32_t code = 0;
     RepeatStyle repeat = RepeatStyle::ShortFrame;
-    bool repeatSeen = false;    // a repeat (short or whole frame) follows the frame
-    std::string reason;         // why no NEC frame was found (Windows-1252)
+    bool repeatSeen = false; // a repeat (short or whole frame) follows the frame
+    std::string reason;      // why no NEC frame was found (Windows-1252)
 };
 
 // carrierHz 0: the source does not say.

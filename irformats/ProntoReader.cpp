@@ -30,14 +30,26 @@ std::string TypeReason(unsigned type)
     std::snprintf(text, sizeof text, "%04X", type);
     switch (type) {
     case 0x0100:
-        return std::string("c\xF3" "digo Pronto sin modular (") + text + "), no es NEC";
+        return std::string(
+                   "c\xF3"
+                   "digo Pronto sin modular (") +
+               text + "), no es NEC";
     case 0x5000:
     case 0x5001:
-        return std::string("c\xF3" "digo Pronto RC5 (") + text + "), no es NEC";
+        return std::string(
+                   "c\xF3"
+                   "digo Pronto RC5 (") +
+               text + "), no es NEC";
     case 0x6000:
-        return std::string("c\xF3" "digo Pronto RC6 (") + text + "), no es NEC";
+        return std::string(
+                   "c\xF3"
+                   "digo Pronto RC6 (") +
+               text + "), no es NEC";
     default:
-        return std::string("tipo de c\xF3" "digo Pronto ") + text + " desconocido";
+        return std::string(
+                   "tipo de c\xF3"
+                   "digo Pronto ") +
+               text + " desconocido";
     }
 }
 
@@ -72,7 +84,7 @@ void ReadLearned(const std::vector<unsigned>& w, const std::string& place, const
     AddDecodedCode(reading, place, name, result);
 }
 
-}  // namespace
+} // namespace
 
 void ReadProntoHex(const std::vector<SourceLine>& lines, SourceReading& reading)
 {
@@ -87,13 +99,13 @@ void ReadProntoHex(const std::vector<SourceLine>& lines, SourceReading& reading)
         std::vector<unsigned> w;
         std::string bad;
         if (!ReadWords(named.rest, w, bad)) {
-            reading.refusals.push_back({place, "\xAB" + SourceTextToCp1252(bad) +
-                                                   "\xBB no es una palabra Pronto de 4 cifras hexadecimales"});
+            reading.refusals.push_back(
+                {place, "\xAB" + SourceTextToCp1252(bad) + "\xBB no es una palabra Pronto de 4 cifras hexadecimales"});
             continue;
         }
         if (w.size() < 4 || w.size() != 4 + 2 * (static_cast<std::size_t>(w[2]) + w[3])) {
-            reading.refusals.push_back({place, "largo incorrecto: " + std::to_string(w.size()) +
-                                                   " palabras para las cantidades que declara"});
+            reading.refusals.push_back(
+                {place, "largo incorrecto: " + std::to_string(w.size()) + " palabras para las cantidades que declara"});
             continue;
         }
         if (w[0] == 0x0000) {

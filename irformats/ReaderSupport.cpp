@@ -13,7 +13,7 @@ std::string Unquoted(std::string text)
     return TrimSpace(text);
 }
 
-}  // namespace
+} // namespace
 
 NamedLine SplitNamedLine(const std::string& text, std::size_t restStart)
 {

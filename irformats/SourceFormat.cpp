@@ -12,9 +12,9 @@ struct FormatEntry {
 };
 
 const FormatEntry kFormats[] = {
-    {"flipper", ReadFlipperIr},        {"lirc", ReadLircConf},
-    {"pronto", ReadProntoHex},         {"irdb", ReadIrdbCsv},
-    {"keymap", ReadLinuxKeymap},       {"sendir", ReadGlobalCacheSendir},
+    {"flipper", ReadFlipperIr},         {"lirc", ReadLircConf},
+    {"pronto", ReadProntoHex},          {"irdb", ReadIrdbCsv},
+    {"keymap", ReadLinuxKeymap},        {"sendir", ReadGlobalCacheSendir},
     {"broadlink", ReadBroadlinkBase64}, {"tasmota", ReadTasmotaJson},
 };
 
@@ -54,7 +54,7 @@ bool LooksLikeIrdbCsv(const std::string& text)
            (std::count(text.begin(), text.end(), ',') == 4 && lower.find(",nec") != std::string::npos);
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<std::string>& SourceFormatNames()
 {
@@ -113,7 +113,9 @@ SourceReading ReadSourceBytes(const std::string& fileName, const std::string& by
         if (reading.format == entry.name) {
             entry.read(SplitSourceLines(bytes), reading);
             if (reading.codes.empty() && reading.refusals.empty())
-                reading.refusals.push_back({ShownFileName(fileName), "el archivo no contiene ning\xFAn c\xF3" "digo"});
+                reading.refusals.push_back({ShownFileName(fileName),
+                                            "el archivo no contiene ning\xFAn c\xF3"
+                                            "digo"});
             return reading;
         }
     }

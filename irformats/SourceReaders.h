@@ -22,7 +22,7 @@ void ReadTasmotaJson(const std::vector<SourceLine>& lines, SourceReading& readin
 // Shared by the line-per-code formats: "name: rest" or "name, rest" splits
 // at the first separator before `restStart`; without one the name is empty.
 struct NamedLine {
-    std::string name;   // Windows-1252, trimmed, quotes removed
+    std::string name; // Windows-1252, trimmed, quotes removed
     std::string rest;
 };
 NamedLine SplitNamedLine(const std::string& text, std::size_t restStart);

@@ -64,7 +64,7 @@ bool IsValidUtf8(const std::string& text)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::string SourceTextToCp1252(const std::string& text)
 {

@@ -5,8 +5,8 @@
 #include <vector>
 
 struct SourceLine {
-    int number = 0;      // 1-based
-    std::string text;    // without its line end
+    int number = 0;   // 1-based
+    std::string text; // without its line end
 };
 
 std::vector<SourceLine> SplitSourceLines(const std::string& bytes);

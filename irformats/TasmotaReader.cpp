@@ -25,7 +25,7 @@ std::string JsonValue(const std::string& text, const std::string& key)
     return text.substr(i, end == std::string::npos ? std::string::npos : end - i);
 }
 
-}  // namespace
+} // namespace
 
 void ReadTasmotaJson(const std::vector<SourceLine>& lines, SourceReading& reading)
 {
@@ -54,7 +54,10 @@ void ReadTasmotaJson(const std::vector<SourceLine>& lines, SourceReading& readin
         }
         const std::string data = JsonValue(text, "Data");
         if (!ParseUnsigned(data, value) || value > 0xFFFFFFFFull) {
-            reading.refusals.push_back({place, "Data no es un c\xF3" "digo de 32 bits: " + SourceTextToCp1252(data)});
+            reading.refusals.push_back({place,
+                                        "Data no es un c\xF3"
+                                        "digo de 32 bits: " +
+                                            SourceTextToCp1252(data)});
             continue;
         }
         ImportedCode code;

@@ -22,7 +22,7 @@ const char* const kNotInverted =
     "el byte de comando no est\xE1 invertido: un receptor NEC est\xE1ndar ignora esta trama "
     "(se puede corregir a NEC est\xE1ndar)";
 
-}  // namespace
+} // namespace
 
 ImportPlan PlanImport(const Rows& necRows, const std::vector<SourceReading>& sources, const ImportOptions& options)
 {
@@ -39,8 +39,10 @@ ImportPlan PlanImport(const Rows& necRows, const std::vector<SourceReading>& sou
         for (const ImportedCode& imported : source.codes) {
             NecFrame frame = DecodeNecCode(imported.code);
             if (frame.failedLearn) {
-                plan.refusals.push_back({imported.place, "FFFFFFFF no es un c\xF3" "digo (es una repetici\xF3n o un "
-                                                         "aprendizaje fallido)"});
+                plan.refusals.push_back({imported.place,
+                                         "FFFFFFFF no es un c\xF3"
+                                         "digo (es una repetici\xF3n o un "
+                                         "aprendizaje fallido)"});
                 continue;
             }
             PlannedCode planned;

@@ -15,20 +15,20 @@
 #include "records/RecordKind.h"
 
 struct ImportOptions {
-    bool repairNec = false;   // put the inverse of the command byte into the fourth byte
+    bool repairNec = false; // put the inverse of the command byte into the fourth byte
 };
 
 struct PlannedCode {
-    Row row;                            // label, number, code, repeat, frames, learn
-    std::string sourceName;             // the name in the source
+    Row row;                // label, number, code, repeat, frames, learn
+    std::string sourceName; // the name in the source
     std::string place;
-    std::vector<std::string> warnings;  // doubts about the code
-    std::string repair;                 // "20001000 -> 200010EF" when repaired
+    std::vector<std::string> warnings; // doubts about the code
+    std::string repair;                // "20001000 -> 200010EF" when repaired
 };
 
 struct ImportPlan {
     std::vector<PlannedCode> codes;
-    std::vector<Refusal> refusals;      // every source's, in file order
+    std::vector<Refusal> refusals; // every source's, in file order
 };
 
 ImportPlan PlanImport(const Rows& necRows, const std::vector<SourceReading>& sources, const ImportOptions& options);

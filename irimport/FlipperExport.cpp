@@ -26,7 +26,7 @@ std::string AsciiName(const std::string& label)
     return name;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<ExportedCode> CodesToExport(const ProgramDocument& document, Messages& skipped)
 {
@@ -42,7 +42,12 @@ std::vector<ExportedCode> CodesToExport(const ProgramDocument& document, Message
             const auto frame = DecodeNecText(row[2]);
             if (!frame || frame->failedLearn) {
                 skipped.push_back("No exportado: " + document.Kind(t).Title() + ", fila " + std::to_string(r + 1) +
-                                  " (" + item + "): el c\xF3" "digo \xAB" + row[2] + "\xBB no es un c\xF3" "digo NEC");
+                                  " (" + item +
+                                  "): el c\xF3"
+                                  "digo \xAB" +
+                                  row[2] +
+                                  "\xBB no es un c\xF3"
+                                  "digo NEC");
                 continue;
             }
             codes.push_back({AsciiName(row[0]).empty() ? item : row[0], frame->code});

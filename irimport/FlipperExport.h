@@ -13,7 +13,7 @@
 class ProgramDocument;
 
 struct ExportedCode {
-    std::string name;   // Windows-1252
+    std::string name; // Windows-1252
     uint32_t code = 0;
 };
 

@@ -13,25 +13,31 @@ namespace {
 const std::string kNoCode;
 
 // Whether the controller's reply holds a record line for the item.
-bool ReplyNames(const std::string& item, const ProgramLines& reply) {
+bool ReplyNames(const std::string& item, const ProgramLines& reply)
+{
     for (const std::string& line : reply) {
         const std::vector<std::string> pieces = SplitAtSpaces(line);
-        if (!pieces.empty() && pieces[0] == item) return true;
+        if (!pieces.empty() && pieces[0] == item)
+            return true;
     }
     return false;
 }
 
-bool SameLetters(const std::string& text, const std::string& expected) {
-    if (text.size() != expected.size()) return false;
+bool SameLetters(const std::string& text, const std::string& expected)
+{
+    if (text.size() != expected.size())
+        return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(text[i])) != expected[i]) return false;
+        if (std::toupper(static_cast<unsigned char>(text[i])) != expected[i])
+            return false;
     }
     return true;
 }
 
 LearnResult LearnQueried(const std::string& learn, const std::string& query, const std::string& item, Row& row,
                          const std::string& notice,
-                         void (*apply)(const std::string&, const ProgramLines&, Row&, Messages&)) {
+                         void (*apply)(const std::string&, const ProgramLines&, Row&, Messages&))
+{
     LearnResult result;
     if (TheControllerProxy().SendAndWait(learn, notice) != 0) {
         result.outcome = LearnOutcome::ControllerFailed;
@@ -47,26 +53,30 @@ LearnResult LearnQueried(const std::string& learn, const std::string& query, con
     return result;
 }
 
-}  // namespace
+} // namespace
 
-bool KindLearns(const RecordKind& kind) {
+bool KindLearns(const RecordKind& kind)
+{
     return kind.Letter() == 'A' || kind.Letter() == 'N' || kind.Letter() == 'C';
 }
 
-LearnResult LearnRowCode(const RecordKind& kind, Row& row, const std::string& notice) {
+LearnResult LearnRowCode(const RecordKind& kind, Row& row, const std::string& notice)
+{
     const std::string number = row.at(1);
     switch (kind.Letter()) {
     case 'A': {
-        LearnResult result =
-            LearnQueried(AliasLearnCommand(number), AliasQueryCommand(), "A" + number, row, notice, ApplyAliasLearnReply);
-        if (result.outcome == LearnOutcome::ControllerFailed) ApplyAliasLearnFailure(row);
+        LearnResult result = LearnQueried(AliasLearnCommand(number), AliasQueryCommand(), "A" + number, row, notice,
+                                          ApplyAliasLearnReply);
+        if (result.outcome == LearnOutcome::ControllerFailed)
+            ApplyAliasLearnFailure(row);
         return result;
     }
     case 'N':
         return LearnQueried(NecLearnCommand(number), NecQueryCommand(), "N" + number, row, notice, ApplyNecLearnReply);
     case 'C': {
         LearnResult result;
-        if (row.size() <= kRawIrCodeField) SetRawCode(row, EmptyRawCode());
+        if (row.size() <= kRawIrCodeField)
+            SetRawCode(row, EmptyRawCode());
         if (TheControllerProxy().SendAndWait(RawIrLearnCommand(number), notice) != 0) {
             SetRawCode(row, RawIrLearnFailureCode(row[kRawIrCodeField]));
             result.outcome = LearnOutcome::ControllerFailed;
@@ -82,7 +92,8 @@ LearnResult LearnRowCode(const RecordKind& kind, Row& row, const std::string& no
     }
 }
 
-const std::string& LearntCode(const RecordKind& kind, const Row& row) {
+const std::string& LearntCode(const RecordKind& kind, const Row& row)
+{
     switch (kind.Letter()) {
     case 'A':
         return row.size() > kAliasCodeColumn ? row[kAliasCodeColumn] : kNoCode;
@@ -95,9 +106,12 @@ const std::string& LearntCode(const RecordKind& kind, const Row& row) {
     }
 }
 
-bool RowHasCode(const RecordKind& kind, const Row& row) {
+bool RowHasCode(const RecordKind& kind, const Row& row)
+{
     const std::string& code = LearntCode(kind, row);
-    if (Trim(code).empty()) return false;
-    if (kind.Letter() == 'C') return !SameLetters(code.substr(0, 2), "FF");
+    if (Trim(code).empty())
+        return false;
+    if (kind.Letter() == 'C')
+        return !SameLetters(code.substr(0, 2), "FF");
     return !SameLetters(Trim(code), "FFFFFFFF");
 }

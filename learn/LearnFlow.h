@@ -8,14 +8,14 @@
 #include "records/RecordKind.h"
 
 enum class LearnOutcome {
-    Learnt,             // the row holds what the controller learnt
-    ControllerFailed,   // the controller could not be reached or refused (already shown)
-    NothingLearnt,      // the controller answered but holds no code for the item
+    Learnt,           // the row holds what the controller learnt
+    ControllerFailed, // the controller could not be reached or refused (already shown)
+    NothingLearnt,    // the controller answered but holds no code for the item
 };
 
 struct LearnResult {
     LearnOutcome outcome = LearnOutcome::NothingLearnt;
-    Messages messages;   // about reply lines that could not be read
+    Messages messages; // about reply lines that could not be read
 };
 
 // Whether rows of this kind can learn their code.

@@ -31,6 +31,5 @@ public:
     // Tests list a recorded sysfs tree (holding class/tty/...) and a private
     // announce folder instead of the machine's. Empty texts restore the
     // machine's own.
-    static void SetDiscoveryRootsForTesting(const std::string& sysfsRoot,
-                                            const std::string& announceDir);
+    static void SetDiscoveryRootsForTesting(const std::string& sysfsRoot, const std::string& announceDir);
 };

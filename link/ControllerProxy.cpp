@@ -26,10 +26,7 @@ const int kUnlistedRawIrSlots = 30;
 class SilentFeedback : public ControllerFeedback {
 public:
     void ShowMessage(const std::string&) override {}
-    std::unique_ptr<BusyNotice> ShowBusy(const std::string&) override
-    {
-        return std::make_unique<BusyNotice>();
-    }
+    std::unique_ptr<BusyNotice> ShowBusy(const std::string&) override { return std::make_unique<BusyNotice>(); }
 };
 
 class EmptyProgramSource : public ProgramSource {
@@ -53,7 +50,7 @@ long long MillisecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
 }
 
-}  // namespace
+} // namespace
 
 // A serial port failure after the link is open (the controller fell silent or
 // was unplugged) ends an operation exactly like a link error: it is shown and
@@ -239,8 +236,7 @@ ProgramLines ControllerProxy::ListRawIrSlots(MvcpLink& link)
     ProgramLines numbers;
     for (const std::string& line : reply) {
         std::vector<std::string> pieces = SplitAtSpaces(line);
-        numbers.insert(numbers.end(), std::make_move_iterator(pieces.begin()),
-                       std::make_move_iterator(pieces.end()));
+        numbers.insert(numbers.end(), std::make_move_iterator(pieces.begin()), std::make_move_iterator(pieces.end()));
     }
     return numbers;
 }

@@ -24,7 +24,8 @@ std::string LinkCause(const LinkFailure& link, const std::string& expected)
 {
     switch (link.cause) {
     case LinkFailureCause::NoController:
-        return "no hay ning\xFAn controlador conectado. Con\xE9" "ctelo por USB y vuelva a intentarlo.";
+        return "no hay ning\xFAn controlador conectado. Con\xE9"
+               "ctelo por USB y vuelva a intentarlo.";
     case LinkFailureCause::PortBusy:
         return "el puerto " + PortName(link.port) + " est\xE1 ocupado por otro programa" +
                (link.holder.empty() ? std::string() : " (" + link.holder + ")") +
@@ -81,12 +82,12 @@ std::string Heading(ControllerOperation operation)
 std::string ContentText(const ControllerFailure& failure)
 {
     if (failure.content == ControllerContent::Incomplete)
-        return "El controlador qued\xF3 con un programa incompleto (" + std::to_string(failure.linesWritten) +
-               " de " + LineCountText(failure.linesTotal) + "): vuelva a grabar.";
+        return "El controlador qued\xF3 con un programa incompleto (" + std::to_string(failure.linesWritten) + " de " +
+               LineCountText(failure.linesTotal) + "): vuelva a grabar.";
     return ControllerContentWarning(failure.content);
 }
 
-}  // namespace
+} // namespace
 
 std::string ControllerFailureMessage(const ControllerFailure& failure)
 {
@@ -141,11 +142,12 @@ std::string WrittenStatusText(std::size_t lines, long long milliseconds)
 
 std::string ReadStatusText(std::size_t lines, long long milliseconds)
 {
-    return "Programa le\xED" "do: " + LineCountText(lines) + " en " + DurationText(milliseconds);
+    return "Programa le\xED"
+           "do: " +
+           LineCountText(lines) + " en " + DurationText(milliseconds);
 }
 
-std::string TestedStatusText(const std::string& target, std::optional<std::size_t> writtenLines,
-                             long long milliseconds)
+std::string TestedStatusText(const std::string& target, std::optional<std::size_t> writtenLines, long long milliseconds)
 {
     const std::string tested = "probado " + target + " en " + DurationText(milliseconds);
     if (!writtenLines)

@@ -12,18 +12,18 @@ enum class ControllerOperation { Write, Read, Test, Learn };
 
 // What a failed write left in the controller.
 enum class ControllerContent {
-    Untouched,        // the failure came before the erase: its program is as it was
-    Nothing,          // erased, no line written
-    Incomplete,       // erased, part of the lines written
-    WithoutWireless,  // every line written, the wireless switch not
+    Untouched,       // the failure came before the erase: its program is as it was
+    Nothing,         // erased, no line written
+    Incomplete,      // erased, part of the lines written
+    WithoutWireless, // every line written, the wireless switch not
 };
 
 struct ControllerFailure {
     ControllerOperation operation = ControllerOperation::Learn;
-    std::string original;               // the exception's own (English) text
-    std::optional<LinkFailure> link;    // set when no link could be made
+    std::string original;            // the exception's own (English) text
+    std::optional<LinkFailure> link; // set when no link could be made
     ControllerContent content = ControllerContent::Untouched;
-    std::size_t linesWritten = 0;       // of linesTotal, when content is Incomplete
+    std::size_t linesWritten = 0; // of linesTotal, when content is Incomplete
     std::size_t linesTotal = 0;
 };
 

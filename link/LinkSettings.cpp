@@ -27,7 +27,9 @@ ChannelOpener& ActiveChannelOpener()
 }
 
 LinkSettingsRestorer::LinkSettingsRestorer()
-    : timeouts(ActiveLinkTimeouts()), portOverride(PortOverride()), trace(ActiveWireTrace()),
+    : timeouts(ActiveLinkTimeouts()),
+      portOverride(PortOverride()),
+      trace(ActiveWireTrace()),
       opener(ActiveChannelOpener())
 {
 }

@@ -11,8 +11,8 @@
 class WireChannel;
 
 struct LinkTimeouts {
-    unsigned normalMs = 10000;   // per byte, between and during exchanges
-    unsigned drainMs = 100;      // per byte while draining stale input
+    unsigned normalMs = 10000; // per byte, between and during exchanges
+    unsigned drainMs = 100;    // per byte while draining stale input
 };
 
 // Limits of one exchange: a command and its reply, or a block either way.
@@ -26,7 +26,7 @@ struct LinkTimeouts {
 // (11 bits). Past it the exchange fails as a silent controller does, with
 // "timeout". A silent device is noticed within one more per-byte timeout.
 constexpr unsigned kEraseMs = 20000;
-constexpr unsigned kByteAllowanceUs = 2 * 11 * 1000000 / 9600;   // 2291 us
+constexpr unsigned kByteAllowanceUs = 2 * 11 * 1000000 / 9600; // 2291 us
 // Size: no reply of the controller comes near these (its whole memory, every
 // raw IR code included, is far smaller); past them the exchange fails as a
 // broken reply does, with "error: " and the command.

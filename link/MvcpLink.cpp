@@ -126,7 +126,8 @@ void MvcpLink::BeginExchange(const std::string& command)
     exchange.active = true;
     exchange.command = command;
     exchange.start = std::chrono::steady_clock::now();
-    exchange.allowance = std::chrono::milliseconds(2ull * ActiveLinkTimeouts().normalMs + (command == "@" ? kEraseMs : 0));
+    exchange.allowance =
+        std::chrono::milliseconds(2ull * ActiveLinkTimeouts().normalMs + (command == "@" ? kEraseMs : 0));
     exchange.received = 0;
     exchange.lines = 0;
 }
@@ -184,14 +185,14 @@ void MvcpLink::Drain(unsigned limitMs)
         try {
             ReadWireByte();
         } catch (const std::exception&) {
-            break;   // the first quiet gap (or a failed read) ends the draining
+            break; // the first quiet gap (or a failed read) ends the draining
         }
         allowance += std::chrono::microseconds(kByteAllowanceUs);
         const auto spent = std::chrono::steady_clock::now() - start;
         if (++drained > kMaxDrainBytes || spent > allowance ||
             (limitMs != 0 && spent > std::chrono::milliseconds(limitMs))) {
             port->SetReadTimeout(timeouts.normalMs);
-            throw SerialPortTimeoutException("timeout");   // a device that never stops sending
+            throw SerialPortTimeoutException("timeout"); // a device that never stops sending
         }
     }
     port->SetReadTimeout(timeouts.normalMs);
@@ -319,7 +320,7 @@ void MvcpLink::WriteBlock(const std::string& command, const std::vector<unsigned
             acknowledged = IsAck(ReadWireByte());
         }
         if (!acknowledged) {
-            EndExchange();   // what follows is stale input, drained as such
+            EndExchange(); // what follows is stale input, drained as such
             Flush();
             throw MvcpException("error: " + command);
         }

@@ -76,7 +76,7 @@ private:
     long long ReadHeaderCount(const std::string& command);
 
     std::unique_ptr<WireChannel> port;
-    std::string lastCommand;   // the command whose reply is being read
+    std::string lastCommand; // the command whose reply is being read
     Exchange exchange;
 };
 

@@ -32,7 +32,7 @@ std::string ProcessName(const fs::path& process)
     return name;
 }
 
-}  // namespace
+} // namespace
 
 std::string PortHolderName(const std::string& devicePath)
 {

@@ -18,7 +18,9 @@ public:
     // Why the system refused the port, as far as it tells.
     enum class Reason { Other, Missing, Busy, NoPermission };
     explicit SerialPortCannotOpenException(const std::string& text, Reason reason = Reason::Other)
-        : SerialPortException(text), reason(reason) {}
+        : SerialPortException(text), reason(reason)
+    {
+    }
     Reason Why() const { return reason; }
 
 private:
@@ -36,8 +38,7 @@ public:
 class SerialPort : public WireChannel {
 public:
     // Parity codes: 0 none, 1 odd, 2 even, 3 mark, 4 space.
-    SerialPort(const std::string& portIdentifier, std::uint32_t baudRate,
-               std::uint8_t dataBits, std::uint8_t parity);
+    SerialPort(const std::string& portIdentifier, std::uint32_t baudRate, std::uint8_t dataBits, std::uint8_t parity);
     ~SerialPort() override;
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;

@@ -7,8 +7,8 @@
 #include "program/ProgramLines.h"
 
 struct CarriedLabels {
-    ProgramLines labelLines;   // the open program's label lines that apply
-    std::size_t rows = 0;      // read records that get a label from them
+    ProgramLines labelLines; // the open program's label lines that apply
+    std::size_t rows = 0;    // read records that get a label from them
 };
 
 // `open` is the program as the editor holds it, label lines included;

@@ -26,24 +26,27 @@ const std::string kBadHexCode = "codigo no v\xE1lido";
 const std::string kSpaceFound = "no se permiten espacios";
 const std::string kBadIp = "ip no v\xE1lida";
 
-bool OnlyFrom(const std::string& text, const std::string& allowed) {
+bool OnlyFrom(const std::string& text, const std::string& allowed)
+{
     return text.find_first_not_of(allowed) == std::string::npos;
 }
 
 // A character for a message: quoted, or as its code point when it would not
 // show (control characters).
-std::string DescribeChar(char c) {
+std::string DescribeChar(char c)
+{
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F && !(byte >= 0x80 && byte <= 0x9F)) return std::string("\"") + c + "\"";
+    if (byte >= 0x20 && byte != 0x7F && !(byte >= 0x80 && byte <= 0x9F))
+        return std::string("\"") + c + "\"";
     char code[8];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(byte));
     return code;
 }
 
-}  // namespace
+} // namespace
 
-std::optional<std::string> BrokenRule(CellRule rule, const std::string& text,
-                                      const std::vector<std::string>& choices) {
+std::optional<std::string> BrokenRule(CellRule rule, const std::string& text, const std::vector<std::string>& choices)
+{
     switch (rule) {
     case CellRule::None:
         return std::nullopt;
@@ -52,43 +55,54 @@ std::optional<std::string> BrokenRule(CellRule rule, const std::string& text,
             return kBadNameChar + ": " + DescribeChar(text[bad]);
         return std::nullopt;
     case CellRule::Number:
-        if (!OnlyFrom(text, kDigits)) return kBadNumber;
+        if (!OnlyFrom(text, kDigits))
+            return kBadNumber;
         return std::nullopt;
     case CellRule::Choice:
-        if (std::find(choices.begin(), choices.end(), text) == choices.end()) return kBadValue;
+        if (std::find(choices.begin(), choices.end(), text) == choices.end())
+            return kBadValue;
         return std::nullopt;
     case CellRule::NumberList:
-        if (!OnlyFrom(text, kDigitsAndSpace)) return kBadValue;
+        if (!OnlyFrom(text, kDigitsAndSpace))
+            return kBadValue;
         return std::nullopt;
     case CellRule::MacroSteps:
-        if (!OnlyFrom(text, kMacroStepChars)) return kBadMacroStep;
+        if (!OnlyFrom(text, kMacroStepChars))
+            return kBadMacroStep;
         return std::nullopt;
     case CellRule::HexCode:
-        if (text.size() != 8 || !OnlyFrom(text, kHexDigits)) return kBadHexCode;
+        if (text.size() != 8 || !OnlyFrom(text, kHexDigits))
+            return kBadHexCode;
         return std::nullopt;
     case CellRule::IpChars:
-        if (!OnlyFrom(text, kIpChars)) return kBadIp;
+        if (!OnlyFrom(text, kIpChars))
+            return kBadIp;
         return std::nullopt;
     case CellRule::NoSpaces:
-        if (text.find(' ') != std::string::npos) return kSpaceFound;
+        if (text.find(' ') != std::string::npos)
+            return kSpaceFound;
         return std::nullopt;
     }
     return std::nullopt;
 }
 
-std::string SintaxErrorMessage(const std::string& reason) {
+std::string SintaxErrorMessage(const std::string& reason)
+{
     return kSintaxErrorPrefix + reason;
 }
 
-std::string CellPlace(const std::string& caption, int row, const std::string& header) {
+std::string CellPlace(const std::string& caption, int row, const std::string& header)
+{
     return caption + ", fila " + std::to_string(row) + ", columna " + header;
 }
 
-bool RejectsUnencodableWithOwnMessage(CellRule rule) {
+bool RejectsUnencodableWithOwnMessage(CellRule rule)
+{
     return rule == CellRule::None || rule == CellRule::NoSpaces;
 }
 
-std::string UnencodableCharReason(char32_t codePoint) {
+std::string UnencodableCharReason(char32_t codePoint)
+{
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
     return std::string("caracter no representable: ") + code;

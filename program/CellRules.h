@@ -7,15 +7,15 @@
 #include <vector>
 
 enum class CellRule {
-    None,        // no rule: any text the code page can hold
-    Name,        // labels
-    Number,      // decimal digits
-    Choice,      // one of a list, exact and case-sensitive
-    NumberList,  // digits and spaces
-    MacroSteps,  // digits, space, N C S D I P in either case
-    HexCode,     // exactly 8 hexadecimal digits
-    IpChars,     // digits and dots
-    NoSpaces,    // anything but a space
+    None,       // no rule: any text the code page can hold
+    Name,       // labels
+    Number,     // decimal digits
+    Choice,     // one of a list, exact and case-sensitive
+    NumberList, // digits and spaces
+    MacroSteps, // digits, space, N C S D I P in either case
+    HexCode,    // exactly 8 hexadecimal digits
+    IpChars,    // digits and dots
+    NoSpaces,   // anything but a space
 };
 
 // "Error de sintaxis:\n": the start of every rule failure.

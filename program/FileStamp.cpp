@@ -2,16 +2,20 @@
 
 #include <sys/stat.h>
 
-bool FileStamp::operator==(const FileStamp& other) const {
-    if (exists != other.exists) return false;
+bool FileStamp::operator==(const FileStamp& other) const
+{
+    if (exists != other.exists)
+        return false;
     return !exists || (device == other.device && inode == other.inode && modifiedSeconds == other.modifiedSeconds &&
                        modifiedNanoseconds == other.modifiedNanoseconds && size == other.size);
 }
 
-FileStamp StampOf(const std::string& path) {
+FileStamp StampOf(const std::string& path)
+{
     FileStamp stamp;
     struct stat status;
-    if (::stat(path.c_str(), &status) != 0) return stamp;
+    if (::stat(path.c_str(), &status) != 0)
+        return stamp;
     stamp.exists = true;
     stamp.device = status.st_dev;
     stamp.inode = status.st_ino;

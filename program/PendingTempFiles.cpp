@@ -18,13 +18,16 @@ struct Place {
 
 Place places[kPlaces];
 
-}  // namespace
+} // namespace
 
-int RememberPendingTempFile(const std::string& path) {
-    if (path.size() >= PATH_MAX) return -1;
+int RememberPendingTempFile(const std::string& path)
+{
+    if (path.size() >= PATH_MAX)
+        return -1;
     for (int i = 0; i < kPlaces; ++i) {
         int expected = 0;
-        if (!places[i].state.compare_exchange_strong(expected, 1)) continue;
+        if (!places[i].state.compare_exchange_strong(expected, 1))
+            continue;
         std::memcpy(places[i].path, path.c_str(), path.size() + 1);
         places[i].state.store(2);
         return i;
@@ -32,11 +35,15 @@ int RememberPendingTempFile(const std::string& path) {
     return -1;
 }
 
-void ForgetPendingTempFile(int handle) {
-    if (handle >= 0 && handle < kPlaces) places[handle].state.store(0);
+void ForgetPendingTempFile(int handle)
+{
+    if (handle >= 0 && handle < kPlaces)
+        places[handle].state.store(0);
 }
 
-void RemovePendingTempFilesNow() {
+void RemovePendingTempFilesNow()
+{
     for (Place& place : places)
-        if (place.state.load() == 2) ::unlink(place.path);
+        if (place.state.load() == 2)
+            ::unlink(place.path);
 }

@@ -9,42 +9,55 @@
 const char* const kReadOnlyFileMessage =
     "El archivo es de solo lectura y no se reemplaza.\nUse \"Guardar como\" para guardarlo con otro nombre.";
 
-void ForEachProgramLine(std::string_view text, const std::function<void(std::string_view, std::size_t)>& visit) {
+void ForEachProgramLine(std::string_view text, const std::function<void(std::string_view, std::size_t)>& visit)
+{
     std::string_view::size_type start = 0;
     std::size_t lineNumber = 1;
     for (std::string_view::size_type i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        if (i > start) visit(text.substr(start, i - start), lineNumber);
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        if (c != '\r' && c != '\n')
+            continue;
+        if (i > start)
+            visit(text.substr(start, i - start), lineNumber);
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
         start = i + 1;
         ++lineNumber;
     }
-    if (start < text.size()) visit(text.substr(start), lineNumber);
+    if (start < text.size())
+        visit(text.substr(start), lineNumber);
 }
 
-ProgramLines SplitProgramText(const std::string& text, std::vector<std::size_t>* fileLines) {
+ProgramLines SplitProgramText(const std::string& text, std::vector<std::size_t>* fileLines)
+{
     ProgramLines lines;
     ForEachProgramLine(text, [&](std::string_view line, std::size_t lineNumber) {
         lines.emplace_back(line);
-        if (fileLines) fileLines->push_back(lineNumber);
+        if (fileLines)
+            fileLines->push_back(lineNumber);
     });
     return lines;
 }
 
-bool ReadProgramText(const std::string& fileName, std::string& text, bool* convertedFromUtf8) {
+bool ReadProgramText(const std::string& fileName, std::string& text, bool* convertedFromUtf8)
+{
     std::string read;
-    if (!ReadFileBytes(fileName, read)) return false;
+    if (!ReadFileBytes(fileName, read))
+        return false;
     std::optional<std::string> converted = Utf8AsProgramText(read);
-    if (converted) read = std::move(*converted);
-    if (convertedFromUtf8) *convertedFromUtf8 = converted.has_value();
+    if (converted)
+        read = std::move(*converted);
+    if (convertedFromUtf8)
+        *convertedFromUtf8 = converted.has_value();
     text.swap(read);
     return true;
 }
 
-void AppendProgramLinesText(const ProgramLines& lines, std::string& text) {
+void AppendProgramLinesText(const ProgramLines& lines, std::string& text)
+{
     std::string::size_type size = text.size();
-    for (const std::string& line : lines) size += line.size() + 1;
+    for (const std::string& line : lines)
+        size += line.size() + 1;
     text.reserve(size);
     for (const std::string& line : lines) {
         text += line;
@@ -52,36 +65,44 @@ void AppendProgramLinesText(const ProgramLines& lines, std::string& text) {
     }
 }
 
-std::string JoinProgramText(const ProgramLines& lines) {
+std::string JoinProgramText(const ProgramLines& lines)
+{
     std::string text;
     AppendProgramLinesText(lines, text);
-    text += '\r';  // the empty line after the program
+    text += '\r'; // the empty line after the program
     return text;
 }
 
-bool ReadProgramFile(const std::string& fileName, ProgramLines& lines) {
+bool ReadProgramFile(const std::string& fileName, ProgramLines& lines)
+{
     ProgramFileNotes notes;
     return ReadProgramFile(fileName, lines, notes);
 }
 
-bool ReadProgramFile(const std::string& fileName, ProgramLines& lines, ProgramFileNotes& notes) {
+bool ReadProgramFile(const std::string& fileName, ProgramLines& lines, ProgramFileNotes& notes)
+{
     std::string text;
     notes = ProgramFileNotes();
-    if (!ReadProgramText(fileName, text, &notes.convertedFromUtf8)) return false;
+    if (!ReadProgramText(fileName, text, &notes.convertedFromUtf8))
+        return false;
     const ProgramLines read = SplitProgramText(text, &notes.fileLines);
     lines.insert(lines.end(), read.begin(), read.end());
     return true;
 }
 
-bool WriteProgramFile(const std::string& fileName, const ProgramLines& lines) {
+bool WriteProgramFile(const std::string& fileName, const ProgramLines& lines)
+{
     AtomicFile file(fileName);
     return file.IsOpen() && file.Write(JoinProgramText(lines)) && file.Commit();
 }
 
-bool WriteProgramText(const std::string& fileName, const std::vector<std::string_view>& parts) {
+bool WriteProgramText(const std::string& fileName, const std::vector<std::string_view>& parts)
+{
     AtomicFile file(fileName);
-    if (!file.IsOpen()) return false;
+    if (!file.IsOpen())
+        return false;
     for (std::string_view part : parts)
-        if (!file.Write(part)) return false;
+        if (!file.Write(part))
+            return false;
     return file.Commit();
 }

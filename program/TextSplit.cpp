@@ -4,9 +4,10 @@ namespace {
 
 const char kWhiteSpace[] = " \t\r\n\v\f";
 
-}  // namespace
+} // namespace
 
-std::vector<std::string> SplitAtSpaces(const std::string& text) {
+std::vector<std::string> SplitAtSpaces(const std::string& text)
+{
     std::vector<std::string> pieces;
     std::string::size_type start = text.find_first_not_of(' ');
     while (start != std::string::npos) {
@@ -21,12 +22,14 @@ std::vector<std::string> SplitAtSpaces(const std::string& text) {
     return pieces;
 }
 
-std::string TrimEnd(const std::string& text) {
+std::string TrimEnd(const std::string& text)
+{
     const std::string::size_type last = text.find_last_not_of(kWhiteSpace);
     return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
-std::string Trim(const std::string& text) {
+std::string Trim(const std::string& text)
+{
     const std::string::size_type first = text.find_first_not_of(kWhiteSpace);
     return first == std::string::npos ? std::string() : TrimEnd(text.substr(first));
 }

@@ -7,7 +7,10 @@
 std::vector<std::string> SplitAtSpaces(const std::string& text);
 
 // True when the text's first character is `first`.
-inline bool StartsWith(const std::string& text, char first) { return !text.empty() && text[0] == first; }
+inline bool StartsWith(const std::string& text, char first)
+{
+    return !text.empty() && text[0] == first;
+}
 
 // Removes trailing white space (space, tab, CR, LF, VT, FF).
 std::string TrimEnd(const std::string& text);

@@ -4,14 +4,16 @@
 
 namespace {
 
-bool Continuation(unsigned char byte, unsigned char low = 0x80, unsigned char high = 0xBF) {
+bool Continuation(unsigned char byte, unsigned char low = 0x80, unsigned char high = 0xBF)
+{
     return byte >= low && byte <= high;
 }
 
 // Well-formed UTF-8 as the standard defines it: no overlong forms, no
 // surrogates, nothing beyond U+10FFFF. `multiByte` tells whether any
 // character took more than one byte.
-bool WellFormedUtf8(std::string_view text, bool& multiByte) {
+bool WellFormedUtf8(std::string_view text, bool& multiByte)
+{
     multiByte = false;
     std::size_t i = 0;
     auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -24,32 +26,51 @@ bool WellFormedUtf8(std::string_view text, bool& multiByte) {
         multiByte = true;
         std::size_t length = 0;
         unsigned char low = 0x80, high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-        else if (lead == 0xE0) { length = 3; low = 0xA0; }
-        else if (lead >= 0xE1 && lead <= 0xEC) length = 3;
-        else if (lead == 0xED) { length = 3; high = 0x9F; }
-        else if (lead >= 0xEE && lead <= 0xEF) length = 3;
-        else if (lead == 0xF0) { length = 4; low = 0x90; }
-        else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
-        else if (lead == 0xF4) { length = 4; high = 0x8F; }
-        else return false;
-        if (i + length > text.size() || !Continuation(at(i + 1), low, high)) return false;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead == 0xE0) {
+            length = 3;
+            low = 0xA0;
+        } else if (lead >= 0xE1 && lead <= 0xEC)
+            length = 3;
+        else if (lead == 0xED) {
+            length = 3;
+            high = 0x9F;
+        } else if (lead >= 0xEE && lead <= 0xEF)
+            length = 3;
+        else if (lead == 0xF0) {
+            length = 4;
+            low = 0x90;
+        } else if (lead >= 0xF1 && lead <= 0xF3)
+            length = 4;
+        else if (lead == 0xF4) {
+            length = 4;
+            high = 0x8F;
+        } else
+            return false;
+        if (i + length > text.size() || !Continuation(at(i + 1), low, high))
+            return false;
         for (std::size_t k = 2; k < length; ++k)
-            if (!Continuation(at(i + k))) return false;
+            if (!Continuation(at(i + k)))
+                return false;
         i += length;
     }
     return true;
 }
 
-}  // namespace
+} // namespace
 
-std::optional<std::string> Utf8AsProgramText(std::string_view bytes) {
+std::optional<std::string> Utf8AsProgramText(std::string_view bytes)
+{
     const bool byteOrderMark = bytes.substr(0, 3) == "\xEF\xBB\xBF";
-    if (byteOrderMark) bytes.remove_prefix(3);
+    if (byteOrderMark)
+        bytes.remove_prefix(3);
     bool multiByte = false;
-    if (!WellFormedUtf8(bytes, multiByte) || !(multiByte || byteOrderMark)) return std::nullopt;
+    if (!WellFormedUtf8(bytes, multiByte) || !(multiByte || byteOrderMark))
+        return std::nullopt;
     bool lossy = false;
     std::string text = Utf8ToCp1252(bytes, &lossy);
-    if (lossy) return std::nullopt;
+    if (lossy)
+        return std::nullopt;
     return text;
 }

@@ -21,8 +21,7 @@ std::string AliasQueryCommand();
 // is examined, so the last one decides; a matching line without exactly a
 // number and a code adds "Error de sintaxis: " + the line to the messages.
 // No matching line leaves the row as it was.
-void ApplyAliasLearnReply(const std::string& number, const ProgramLines& reply, Row& row,
-                          Messages& messages);
+void ApplyAliasLearnReply(const std::string& number, const ProgramLines& reply, Row& row, Messages& messages);
 
 // After a failed learn: an empty code becomes "FFFFFFFF"; a code already
 // present stays.

@@ -8,7 +8,8 @@
 #include "records/SerialRecords.h"
 #include "records/SpeedRecords.h"
 
-const std::vector<const RecordKind*>& AllRecordKinds() {
+const std::vector<const RecordKind*>& AllRecordKinds()
+{
     static const std::vector<const RecordKind*> kinds = {
         &ButtonRecords(), &MacroRecords(), &NecRecords(),   &RawIrRecords(),
         &SerialRecords(), &SpeedRecords(), &AliasRecords(), &RemoteParamRecords(),

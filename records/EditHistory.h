@@ -35,7 +35,7 @@ struct RowChange {
 };
 
 struct EditStep {
-    std::vector<RowChange> changes;   // in table order
+    std::vector<RowChange> changes; // in table order
 };
 
 struct EditPlace {
@@ -85,8 +85,8 @@ private:
     std::size_t maxSteps_;
     std::vector<Rows> recorded_;
     std::deque<EditStep> steps_;
-    std::size_t position_ = 0;                  // steps_[0, position_) are done
-    std::optional<std::size_t> saved_ = 0;      // nothing when it cannot be reached
+    std::size_t position_ = 0;             // steps_[0, position_) are done
+    std::optional<std::size_t> saved_ = 0; // nothing when it cannot be reached
     int depth_ = 0;
 };
 

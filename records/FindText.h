@@ -14,7 +14,8 @@ struct CellRef {
     std::size_t table = 0;
     std::size_t row = 0;
     std::size_t column = 0;
-    bool operator==(const CellRef& other) const {
+    bool operator==(const CellRef& other) const
+    {
         return table == other.table && row == other.row && column == other.column;
     }
 };

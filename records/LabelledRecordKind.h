@@ -29,8 +29,7 @@ public:
     // sets the row's fields after the number (Button columns and hidden
     // fields stay), so the last good one decides; any other adds
     // "Error de sintaxis: " + the line to the messages.
-    void ApplyLearnReply(const std::string& number, const ProgramLines& reply, Row& row,
-                         Messages& messages) const;
+    void ApplyLearnReply(const std::string& number, const ProgramLines& reply, Row& row, Messages& messages) const;
 
     // The label a loaded row without a label line gets: "IRNEC12".
     std::string DefaultLabel(const std::string& number) const { return defaultWord_ + number; }
@@ -42,8 +41,7 @@ protected:
     virtual std::vector<ColumnDef> FieldColumns() const = 0;
     // The fields after label and number (every later column and hidden field)
     // from a record line and its pieces after the letter; nothing rejects it.
-    virtual std::optional<Row> ReadFields(const std::string& line,
-                                          const std::vector<std::string>& pieces) const = 0;
+    virtual std::optional<Row> ReadFields(const std::string& line, const std::vector<std::string>& pieces) const = 0;
     // What the record line holds after the number and one space.
     virtual std::string FieldsText(const Row& row) const = 0;
     // The checks of row r after label and number, in checking order.

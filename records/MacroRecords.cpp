@@ -26,21 +26,25 @@ protected:
 
     // The steps are the pieces after the number joined with single spaces;
     // a macro saved without steps ("M3 ") comes back without steps.
-    std::optional<Row> ReadFields(const std::string&, const std::vector<std::string>& pieces) const override {
-        if (pieces.empty()) return std::nullopt;
+    std::optional<Row> ReadFields(const std::string&, const std::vector<std::string>& pieces) const override
+    {
+        if (pieces.empty())
+            return std::nullopt;
         return Row{JoinFrom(pieces, 1)};
     }
 
     std::string FieldsText(const Row& row) const override { return row[2]; }
 
-    void AddFieldChecks(int r, std::vector<CellCheck>& checks) const override {
+    void AddFieldChecks(int r, std::vector<CellCheck>& checks) const override
+    {
         checks.push_back({r, 2, CellRule::MacroSteps, {}});
     }
 };
 
-}  // namespace
+} // namespace
 
-const RecordKind& MacroRecords() {
+const RecordKind& MacroRecords()
+{
     static const MacroKind kind;
     return kind;
 }

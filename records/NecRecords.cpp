@@ -15,51 +15,67 @@ public:
     bool TakesMerge() const override { return true; }
 
 protected:
-    std::vector<ColumnDef> FieldColumns() const override {
+    std::vector<ColumnDef> FieldColumns() const override
+    {
         return {
-            {ColumnKind::Text, "C\xF3" "digo NEC", {}, false},
-            {ColumnKind::Choice, "C\xF3" "digo repetici\xF3n", kRepeatChoices, false},
+            {ColumnKind::Text,
+             "C\xF3"
+             "digo NEC",
+             {},
+             false},
+            {ColumnKind::Choice,
+             "C\xF3"
+             "digo repetici\xF3n",
+             kRepeatChoices, false},
             {ColumnKind::Text, "Cantidad de frames", {}, false},
             {ColumnKind::Button, "Aprender", {}, false},
         };
     }
 
-    std::optional<Row> ReadFields(const std::string&, const std::vector<std::string>& pieces) const override {
-        if (pieces.size() != 4) return std::nullopt;
+    std::optional<Row> ReadFields(const std::string&, const std::vector<std::string>& pieces) const override
+    {
+        if (pieces.size() != 4)
+            return std::nullopt;
         return Row{pieces[1], pieces[2], pieces[3], ""};
     }
 
-    std::string FieldsText(const Row& row) const override {
+    std::string FieldsText(const Row& row) const override
+    {
         return row[kNecCodeColumn] + " " + row[kNecRepeatColumn] + " " + row[kNecFramesColumn];
     }
 
-    void AddFieldChecks(int r, std::vector<CellCheck>& checks) const override {
+    void AddFieldChecks(int r, std::vector<CellCheck>& checks) const override
+    {
         checks.push_back({r, kNecCodeColumn, CellRule::HexCode, {}});
         checks.push_back({r, kNecRepeatColumn, CellRule::Choice, kRepeatChoices});
         checks.push_back({r, kNecFramesColumn, CellRule::Number, {}});
     }
 };
 
-const NecKind& Nec() {
+const NecKind& Nec()
+{
     static const NecKind kind;
     return kind;
 }
 
-}  // namespace
+} // namespace
 
-const RecordKind& NecRecords() {
+const RecordKind& NecRecords()
+{
     return Nec();
 }
 
-std::string NecLearnCommand(const std::string& number) {
+std::string NecLearnCommand(const std::string& number)
+{
     return "N" + number + " L";
 }
 
-std::string NecQueryCommand() {
+std::string NecQueryCommand()
+{
     return "N";
 }
 
-void ApplyNecLearnReply(const std::string& number, const ProgramLines& reply, Row& row,
-                        Messages& messages) {
+void ApplyNecLearnReply(const std::string& number, const ProgramLines& reply, Row& row, Messages& messages)
+{
     Nec().ApplyLearnReply(number, reply, row, messages);
 }

@@ -26,5 +26,4 @@ std::string NecQueryCommand();
 // well-formed one decides; a matching line without exactly four pieces adds
 // "Error de sintaxis: " + the line to the messages. Label and number stay;
 // no matching line leaves the row as it was.
-void ApplyNecLearnReply(const std::string& number, const ProgramLines& reply, Row& row,
-                        Messages& messages);
+void ApplyNecLearnReply(const std::string& number, const ProgramLines& reply, Row& row, Messages& messages);

@@ -12,8 +12,8 @@
 #include "records/ProgramDocument.h"
 
 struct ProgramCheck {
-    Messages messages;                    // loading, in the editor's order
-    std::optional<DocumentFault> fault;   // Save's first bad cell
+    Messages messages;                  // loading, in the editor's order
+    std::optional<DocumentFault> fault; // Save's first bad cell
 };
 
 ProgramCheck CheckProgramText(const std::string& text, std::size_t recordsAtATime = 4096);

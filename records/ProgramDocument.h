@@ -9,7 +9,7 @@
 #include "records/RecordKind.h"
 
 struct DocumentFault {
-    int table = 0;      // index in registry order
+    int table = 0; // index in registry order
     CellFault fault;
 };
 

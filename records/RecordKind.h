@@ -14,12 +14,14 @@ enum class ColumnKind : std::int32_t { Text = 0, Choice = 1, Button = 2 };
 
 struct ColumnDef {
     ColumnKind kind = ColumnKind::Text;
-    std::string header;                 // Windows-1252
-    std::vector<std::string> choices;   // Choice columns only, in display order
-    bool readOnly = false;              // the user cannot type into it
+    std::string header;               // Windows-1252
+    std::vector<std::string> choices; // Choice columns only, in display order
+    bool readOnly = false;            // the user cannot type into it
 };
 
-struct Rgb { unsigned char red, green, blue; };
+struct Rgb {
+    unsigned char red, green, blue;
+};
 
 // One text per declared column, in column order (Button columns hold ""),
 // followed by the kind's hidden fields (the raw IR code). Texts are Windows-1252.
@@ -39,7 +41,7 @@ struct CellCheck {
 struct CellFault {
     int row = 0;
     int col = 0;
-    std::string message;   // whole SintaxErrorException text
+    std::string message; // whole SintaxErrorException text
 };
 
 class RecordKind {

@@ -18,8 +18,10 @@ protected:
     // The command is cut from the line after "S", the number and one
     // separator, never joined from pieces, so its spaces stay as written. A
     // command saved without text ("S2 ") comes back without text.
-    std::optional<Row> ReadFields(const std::string& line, const std::vector<std::string>& pieces) const override {
-        if (pieces.empty()) return std::nullopt;
+    std::optional<Row> ReadFields(const std::string& line, const std::vector<std::string>& pieces) const override
+    {
+        if (pieces.empty())
+            return std::nullopt;
         const std::size_t start = pieces[0].size() + 2;
         return Row{start < line.size() ? line.substr(start) : std::string()};
     }
@@ -28,14 +30,16 @@ protected:
 
     // The command has no rule of its own; its check only asks that the code
     // page can hold every character.
-    void AddFieldChecks(int r, std::vector<CellCheck>& checks) const override {
+    void AddFieldChecks(int r, std::vector<CellCheck>& checks) const override
+    {
         checks.push_back({r, kSerialCommandColumn, CellRule::None, {}});
     }
 };
 
-}  // namespace
+} // namespace
 
-const RecordKind& SerialRecords() {
+const RecordKind& SerialRecords()
+{
     static const SerialKind kind;
     return kind;
 }

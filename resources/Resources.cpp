@@ -29,16 +29,19 @@ const NamedPicture kBitmaps[] = {
     {"review", review_xpm},
 };
 
-}  // namespace
+} // namespace
 
-wxBitmap LoadResourceBitmap(const char* name) {
+wxBitmap LoadResourceBitmap(const char* name)
+{
     for (const NamedPicture& picture : kBitmaps) {
-        if (std::strcmp(picture.name, name) == 0) return wxBitmap(picture.xpm);
+        if (std::strcmp(picture.name, name) == 0)
+            return wxBitmap(picture.xpm);
     }
     return wxBitmap();
 }
 
-wxIconBundle LoadResourceIcon(const char* name) {
+wxIconBundle LoadResourceIcon(const char* name)
+{
     wxIconBundle icons;
     if (std::strcmp(name, "AAICON") == 0) {
         icons.AddIcon(wxIcon(aaicon32_xpm));

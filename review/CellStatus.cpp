@@ -6,9 +6,9 @@
 
 namespace {
 
-const int kCodeColumn = 2;   // NEC commands and IR aliases alike
+const int kCodeColumn = 2; // NEC commands and IR aliases alike
 
-}  // namespace
+} // namespace
 
 std::string CellStatusText(const ProgramView& program, int table, int row, int col)
 {
@@ -21,7 +21,8 @@ std::string CellStatusText(const ProgramView& program, int table, int row, int c
     if ((kind == 'N' || kind == 'A') && col == kCodeColumn) {
         const auto frame = DecodeNecText(rows[row][col]);
         return frame ? DescribeNecFrame(*frame)
-                     : "C\xF3" "digo NEC no v\xE1lido: deben ser 8 cifras hexadecimales";
+                     : "C\xF3"
+                       "digo NEC no v\xE1lido: deben ser 8 cifras hexadecimales";
     }
     return WhereUsedText(program, table, row);
 }
@@ -48,5 +49,8 @@ std::string DeletionQuestion(const ProgramView& program, int table, const std::v
     }
     if (used == 0)
         return {};
-    return text + (used == 1 ? "\xBF" "Eliminarla de todos modos?" : "\xBF" "Eliminarlas de todos modos?");
+    return text + (used == 1 ? "\xBF"
+                               "Eliminarla de todos modos?"
+                             : "\xBF"
+                               "Eliminarlas de todos modos?");
 }

@@ -19,17 +19,20 @@ void FindDoubtfulNecCodes(int table, int column, const Rows& rows, Findings& fin
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const auto frame = DecodeNecText(rows[r][column]);
         if (!frame)
-            continue;  // the cell rule reports it
+            continue; // the cell rule reports it
         const int row = static_cast<int>(r);
         if (frame->failedLearn)
             findings.push_back({Severity::Error, table, row, column,
-                                "FFFFFFFF es lo que deja un aprendizaje fallido, no un c\xF3" "digo: el "
-                                "controlador no emitir\xE1 nada \xFAtil. Vuelva a aprender el c\xF3" "digo."});
+                                "FFFFFFFF es lo que deja un aprendizaje fallido, no un c\xF3"
+                                "digo: el "
+                                "controlador no emitir\xE1 nada \xFAtil. Vuelva a aprender el c\xF3"
+                                "digo."});
         else if (!frame->commandInverted)
             findings.push_back({Severity::Warning, table, row, column,
                                 "El byte de comando (" + HexByteText(frame->wireBytes[2]) +
                                     ") no est\xE1 seguido de su inverso: un receptor NEC est\xE1ndar "
-                                    "ignora esta trama. Compruebe el c\xF3" "digo o vuelva a aprenderlo."});
+                                    "ignora esta trama. Compruebe el c\xF3"
+                                    "digo o vuelva a aprenderlo."});
     }
 }
 
@@ -47,16 +50,20 @@ void FindRawCodesToLearn(int table, const Rows& rows, Findings& findings)
         const int row = static_cast<int>(r);
         if (code.size() != kRawIrHexChars || !IsHex(code))
             findings.push_back({Severity::Error, table, row, kRawIrLearnColumn,
-                                "El c\xF3" "digo crudo no tiene 1024 d\xEDgitos hexadecimales: el "
+                                "El c\xF3"
+                                "digo crudo no tiene 1024 d\xEDgitos hexadecimales: el "
                                 "controlador no lo acepta. Vuelva a aprenderlo."});
         else if (code == EmptyRawCode())
             findings.push_back({Severity::Warning, table, row, kRawIrLearnColumn,
-                                "El comando no tiene c\xF3" "digo crudo todav\xED" "a: el controlador no "
-                                "emitir\xE1 nada. Use \xAB" "Aprender\xBB."});
+                                "El comando no tiene c\xF3"
+                                "digo crudo todav\xED"
+                                "a: el controlador no "
+                                "emitir\xE1 nada. Use \xAB"
+                                "Aprender\xBB."});
     }
 }
 
-}  // namespace
+} // namespace
 
 void FindDoubtfulCodes(const ProgramView& program, Findings& findings)
 {

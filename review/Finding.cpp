@@ -10,7 +10,7 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-}  // namespace
+} // namespace
 
 std::string SeverityWord(Severity severity)
 {
@@ -29,9 +29,9 @@ std::string FindingPlace(const ProgramView& program, const Finding& finding)
 {
     const RecordKind& kind = *program[finding.table].kind;
     const auto columns = kind.Columns();
-    const std::string header =
-        finding.column >= 0 && finding.column < static_cast<int>(columns.size()) ? Trimmed(columns[finding.column].header)
-                                                                                : std::string();
+    const std::string header = finding.column >= 0 && finding.column < static_cast<int>(columns.size())
+                                   ? Trimmed(columns[finding.column].header)
+                                   : std::string();
     return kind.Title() + ": fila " + std::to_string(finding.row + 1) + ", columna " + header;
 }
 

@@ -11,14 +11,15 @@ enum class Severity { Error, Warning, Note };
 
 struct Finding {
     Severity severity = Severity::Note;
-    int table = 0;    // index in the reviewed program (registry order)
-    int row = 0;      // 0-based
+    int table = 0; // index in the reviewed program (registry order)
+    int row = 0;   // 0-based
     int column = 0;
     std::string message;
 
-    bool operator==(const Finding& other) const {
-        return severity == other.severity && table == other.table && row == other.row &&
-               column == other.column && message == other.message;
+    bool operator==(const Finding& other) const
+    {
+        return severity == other.severity && table == other.table && row == other.row && column == other.column &&
+               message == other.message;
     }
 };
 

@@ -4,9 +4,12 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-}  // namespace
+} // namespace
 
 std::vector<MacroStep> ReadMacroSteps(const std::string& steps)
 {

@@ -7,9 +7,9 @@
 #include <vector>
 
 struct MacroStep {
-    char letter = 0;       // upper case; 0 for digits that follow no letter
-    std::string number;    // the digits as written, possibly empty
-    std::string text;      // the step as written, for messages
+    char letter = 0;    // upper case; 0 for digits that follow no letter
+    std::string number; // the digits as written, possibly empty
+    std::string text;   // the step as written, for messages
 };
 
 std::vector<MacroStep> ReadMacroSteps(const std::string& steps);

@@ -12,7 +12,7 @@ void AddOnce(std::vector<int>& rows, int row)
         rows.push_back(row);
 }
 
-}  // namespace
+} // namespace
 
 ProgramReferences::ProgramReferences(const ProgramView& program)
 {

@@ -14,5 +14,4 @@ void FindIncompleteAndRepeatedRows(const ProgramView& program, Findings& finding
 void FindDoubtfulCodes(const ProgramView& program, Findings& findings);
 
 // Steps and macro lists that name nothing, commands and macros nothing uses.
-void FindReferenceFaults(const ProgramView& program, const ProgramReferences& references,
-                         Findings& findings);
+void FindReferenceFaults(const ProgramView& program, const ProgramReferences& references, Findings& findings);

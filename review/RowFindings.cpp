@@ -27,13 +27,16 @@ struct ContentRule {
 
 const ContentRule kContentRules[] = {
     {'B', 3,
-     "El bot\xF3n no tiene macros: el controlador recibir\xED" "a un registro vac\xEDo y el archivo no lo "
+     "El bot\xF3n no tiene macros: el controlador recibir\xED"
+     "a un registro vac\xEDo y el archivo no lo "
      "vuelve a leer. Escriba al menos un n\xFAmero de macro."},
     {'M', 2,
-     "La macro no tiene pasos: el controlador recibir\xED" "a un registro vac\xEDo y el archivo no lo "
+     "La macro no tiene pasos: el controlador recibir\xED"
+     "a un registro vac\xEDo y el archivo no lo "
      "vuelve a leer. Escriba sus pasos o elimine la fila."},
     {'S', 2,
-     "El comando serial no tiene texto: el controlador recibir\xED" "a un registro vac\xEDo y el archivo "
+     "El comando serial no tiene texto: el controlador recibir\xED"
+     "a un registro vac\xEDo y el archivo "
      "no lo vuelve a leer. Escriba el comando o elimine la fila."},
 };
 
@@ -43,7 +46,8 @@ void FindEmptyCells(int table, char kind, const Rows& rows, Findings& findings)
         const int row = static_cast<int>(r);
         if (IsBlank(rows[r][1]))
             findings.push_back({Severity::Error, table, row, 1,
-                                "Fila sin n\xFAmero: el controlador recibir\xED" "a un registro sin "
+                                "Fila sin n\xFAmero: el controlador recibir\xED"
+                                "a un registro sin "
                                 "n\xFAmero. Escriba un n\xFAmero o elimine la fila."});
         for (const ContentRule& rule : kContentRules)
             if (rule.kind == kind && IsBlank(rows[r][rule.column]))
@@ -62,11 +66,10 @@ void FindRepeatedNumbers(int table, const Rows& rows, Findings& findings)
         const auto [first, isNew] = firstRow.emplace(number, static_cast<int>(r));
         if (isNew)
             continue;
-        findings.push_back(
-            {Severity::Error, table, static_cast<int>(r), 1,
-             "El n\xFAmero " + number + " ya est\xE1 en la fila " + std::to_string(first->second + 1) +
-                 ": el controlador guarda un solo registro por n\xFAmero y el programa no puede saber "
-                 "cu\xE1l de las dos filas conserva. Cambie el n\xFAmero de una de ellas."});
+        findings.push_back({Severity::Error, table, static_cast<int>(r), 1,
+                            "El n\xFAmero " + number + " ya est\xE1 en la fila " + std::to_string(first->second + 1) +
+                                ": el controlador guarda un solo registro por n\xFAmero y el programa no puede saber "
+                                "cu\xE1l de las dos filas conserva. Cambie el n\xFAmero de una de ellas."});
     }
 }
 
@@ -84,12 +87,13 @@ void FindRepeatedLabels(int table, const Rows& rows, Findings& findings)
         findings.push_back({Severity::Warning, table, static_cast<int>(r), 0,
                             "La etiqueta \xAB" + label + "\xBB ya est\xE1 en la fila " +
                                 std::to_string(first->second + 1) +
-                                ": con dos filas del mismo nombre es f\xE1" "cil usar la equivocada. "
+                                ": con dos filas del mismo nombre es f\xE1"
+                                "cil usar la equivocada. "
                                 "Dele a cada fila una etiqueta distinta."});
     }
 }
 
-}  // namespace
+} // namespace
 
 void FindIncompleteAndRepeatedRows(const ProgramView& program, Findings& findings)
 {

@@ -17,10 +17,9 @@ void AddButtonsRunning(const ProgramReferences& references, const std::string& m
             buttonRows.push_back(button);
 }
 
-}  // namespace
+} // namespace
 
-std::vector<std::string> UsersOfRow(const ProgramView& program, const ProgramReferences& references,
-                                    int table, int row)
+std::vector<std::string> UsersOfRow(const ProgramView& program, const ProgramReferences& references, int table, int row)
 {
     std::vector<std::string> names;
     if (table < 0 || table >= static_cast<int>(program.size()))

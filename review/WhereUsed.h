@@ -10,8 +10,8 @@
 
 // The users, macros first, each once, as "MACRO Cine (M2)", "BOTON Luz (B1)".
 // Empty for a row nothing uses and for rows of other tables.
-std::vector<std::string> UsersOfRow(const ProgramView& program, const ProgramReferences& references,
-                                    int table, int row);
+std::vector<std::string> UsersOfRow(const ProgramView& program, const ProgramReferences& references, int table,
+                                    int row);
 
 // For the status bar: "Usado por: MACRO Cine (M2), BOTON Luz (B1)", or
 // "Sin uso: ..." for a command or macro nothing uses; empty for other tables.

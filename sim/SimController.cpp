@@ -149,8 +149,7 @@ struct SimController::Impl {
     std::optional<Clock::time_point> reactionTime;
 };
 
-SimController::Impl::Impl(Options opts)
-    : options(std::move(opts)), devicePath(pty.SlavePath())
+SimController::Impl::Impl(Options opts) : options(std::move(opts)), devicePath(pty.SlavePath())
 {
     if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error("no pipe for the simulated controller");
@@ -162,8 +161,7 @@ SimController::Impl::Impl(Options opts)
         watch = -1;
     }
     if (options.announce) {
-        std::string folder = options.announceDir.empty() ? CommPortList::AnnounceDirectory()
-                                                         : options.announceDir;
+        std::string folder = options.announceDir.empty() ? CommPortList::AnnounceDirectory() : options.announceDir;
         announcement = std::make_unique<PortAnnouncement>(folder, devicePath, options.announceName);
     }
     thread = std::thread([this] { Run(); });
@@ -206,7 +204,7 @@ void SimController::Impl::Run()
         if (count == 3 && (fds[2].revents & POLLIN))
             ReadInput();
         else if (count == 3 && fds[2].revents)
-            Pause(std::chrono::milliseconds(10));   // no reader at all; do not spin
+            Pause(std::chrono::milliseconds(10)); // no reader at all; do not spin
     }
 }
 
@@ -258,7 +256,7 @@ void SimController::Impl::TakeDueInput()
 {
     const Incoming next = incoming.front();
     if (!PauseUntil(next.arrival))
-        return;   // stopping, or the link let go: the caller looks first
+        return; // stopping, or the link let go: the caller looks first
     incoming.pop_front();
     reactionTime = next.arrival;
     if (pty.IsOpen())
@@ -362,9 +360,8 @@ std::string SimController::Impl::Answer(const std::string& command, const FaultS
     if (command == "*") {
         if (active.fault == Fault::NoIdentificationLine)
             return "ok\r\n";
-        const std::string id = active.fault == Fault::WrongIdentification
-                                   ? std::string("QMT471 1999.01.01")
-                                   : options.identification;
+        const std::string id =
+            active.fault == Fault::WrongIdentification ? std::string("QMT471 1999.01.01") : options.identification;
         return id + "\r\nok\r\n";
     }
     if (command == "@") {
@@ -538,7 +535,7 @@ bool SimController::Impl::Send(const std::string& bytes)
             // not by when this thread happened to wake.
             const Clock::time_point delivery = outputFree + kByteTime;
             if (!PauseUntil(delivery))
-                continue;   // stopping, or the link let go: looked at above
+                continue; // stopping, or the link let go: looked at above
             outputFree = delivery;
             chunk = 1;
         }
@@ -640,7 +637,7 @@ bool SimController::Impl::PauseUntil(Clock::time_point until)
         if (count == 3 && (fds[2].revents & POLLIN))
             ReadInput();
         else if (count == 3 && fds[2].revents)
-            Pause(std::chrono::milliseconds(1));   // no reader at all; do not spin
+            Pause(std::chrono::milliseconds(1)); // no reader at all; do not spin
     }
 }
 

@@ -150,8 +150,7 @@ public:
 
     // One fault at a time; it holds for every command beginning with
     // commandPrefix (empty: every command) until ClearFault().
-    void InjectFault(Fault fault, const std::string& commandPrefix = "",
-                     std::size_t afterBytes = 0);
+    void InjectFault(Fault fault, const std::string& commandPrefix = "", std::size_t afterBytes = 0);
     void ClearFault();
 
     // Scripted reply: when exactly this command arrives, its echo line is

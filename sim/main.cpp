@@ -45,9 +45,11 @@ int main(int argc, char** argv)
         }
         if (argument == "--paced") {
             options.paced = true;
-        } else if (argument == "--erase-delay" && i + 1 < argc && ParseMilliseconds(argv[i + 1], options.eraseDelayMs)) {
+        } else if (argument == "--erase-delay" && i + 1 < argc &&
+                   ParseMilliseconds(argv[i + 1], options.eraseDelayMs)) {
             ++i;
-        } else if (argument == "--learn-delay" && i + 1 < argc && ParseMilliseconds(argv[i + 1], options.learnDelayMs)) {
+        } else if (argument == "--learn-delay" && i + 1 < argc &&
+                   ParseMilliseconds(argv[i + 1], options.learnDelayMs)) {
             ++i;
         } else {
             Usage(std::cerr);

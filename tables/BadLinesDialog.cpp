@@ -10,13 +10,15 @@
 
 hBadLinesDialog::hBadLinesDialog(wxWindow* parent, const std::vector<std::string>& report)
     : wxDialog(parent, wxID_ANY, wxASCII_STR("Zentrola"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
     std::string text;
-    for (const std::string& line : report) text += line + "\n";
+    for (const std::string& line : report)
+        text += line + "\n";
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(this, wxID_STATIC,
-                                ToWx("Estas l\xEDneas tienen errores de sintaxis y no se cargaron:")),
-               0, wxALL, 10);
+    sizer->Add(
+        new wxStaticText(this, wxID_STATIC, ToWx("Estas l\xEDneas tienen errores de sintaxis y no se cargaron:")), 0,
+        wxALL, 10);
     list = new wxTextCtrl(this, wxID_ANY, ToWx(text), wxDefaultPosition, wxSize(560, 240),
                           wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxHSCROLL);
     sizer->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
@@ -26,11 +28,17 @@ hBadLinesDialog::hBadLinesDialog(wxWindow* parent, const std::vector<std::string
     SetEscapeId(wxID_OK);
 }
 
-wxString hBadLinesDialog::ListText() const { return list->GetValue(); }
+wxString hBadLinesDialog::ListText() const
+{
+    return list->GetValue();
+}
 
-void ShowBadLines(const std::vector<std::string>& report) {
-    if (report.empty()) return;
+void ShowBadLines(const std::vector<std::string>& report)
+{
+    if (report.empty())
+        return;
     hBadLinesDialog dialog(DialogParent(), report);
-    if (!DialogParent()) dialog.CentreOnScreen();
+    if (!DialogParent())
+        dialog.CentreOnScreen();
     dialog.ShowModal();
 }

@@ -11,16 +11,20 @@ public:
 
     // The toolkit's BeginEdit calls Reset itself: only a Reset after it is
     // the user's Escape.
-    void BeginEdit(int row, int col, wxGrid* grid) override {
+    void BeginEdit(int row, int col, wxGrid* grid) override
+    {
         wxGridCellChoiceEditor::BeginEdit(row, col, grid);
         cancelled = false;
     }
-    void Reset() override {
+    void Reset() override
+    {
         cancelled = true;
         wxGridCellChoiceEditor::Reset();
     }
-    bool EndEdit(int row, int col, const wxGrid* grid, const wxString& oldval, wxString* newval) override {
-        if (cancelled) return false;
+    bool EndEdit(int row, int col, const wxGrid* grid, const wxString& oldval, wxString* newval) override
+    {
+        if (cancelled)
+            return false;
         return wxGridCellChoiceEditor::EndEdit(row, col, grid, oldval, newval);
     }
     wxGridCellEditor* Clone() const override;

@@ -2,20 +2,29 @@
 
 #include "program/wx/WxText.h"
 
-const wxColour& FailedLearnRenderer::Colour() {
+const wxColour& FailedLearnRenderer::Colour()
+{
     static const wxColour colour(192, 0, 0);
     return colour;
 }
 
-bool FailedLearnRenderer::IsFailedLearn(const wxString& text) { return text.Strip(wxString::both).Upper() == "FFFFFFFF"; }
+bool FailedLearnRenderer::IsFailedLearn(const wxString& text)
+{
+    return text.Strip(wxString::both).Upper() == "FFFFFFFF";
+}
 
-wxString FailedLearnRenderer::ToolTip(const wxString& text) {
-    if (!IsFailedLearn(text)) return wxString();
-    return ToWx("FFFFFFFF: el aprendizaje fall\xF3; no es un c\xF3" "digo. Vuelva a aprenderlo.");
+wxString FailedLearnRenderer::ToolTip(const wxString& text)
+{
+    if (!IsFailedLearn(text))
+        return wxString();
+    return ToWx(
+        "FFFFFFFF: el aprendizaje fall\xF3; no es un c\xF3"
+        "digo. Vuelva a aprenderlo.");
 }
 
 void FailedLearnRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
-                               bool isSelected) {
+                               bool isSelected)
+{
     if (!IsFailedLearn(grid.GetCellValue(row, col))) {
         wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
         return;
@@ -28,7 +37,8 @@ void FailedLearnRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, con
     wxGridCellStringRenderer::Draw(grid, *marked, dc, rect, row, col, isSelected);
 }
 
-void ShowFailedLearnsIn(wxGrid& grid, int col) {
+void ShowFailedLearnsIn(wxGrid& grid, int col)
+{
     auto* attr = new wxGridCellAttr;
     attr->SetRenderer(new FailedLearnRenderer);
     grid.SetColAttr(col, attr);

@@ -14,13 +14,18 @@ namespace {
 Lista* current = nullptr;
 }
 
-Lista* CurrentTable() {
+Lista* CurrentTable()
+{
     return std::find(Listas.begin(), Listas.end(), current) != Listas.end() ? current : nullptr;
 }
 
-void SetCurrentTable(Lista* table) { current = table; }
+void SetCurrentTable(Lista* table)
+{
+    current = table;
+}
 
-bool FindInTables(const std::string& needle, bool forward) {
+bool FindInTables(const std::string& needle, bool forward)
+{
     std::vector<SearchedTable> tables;
     for (Lista* table : Listas) {
         auto* records = dynamic_cast<RecordLista*>(table);
@@ -35,7 +40,8 @@ bool FindInTables(const std::string& needle, bool forward) {
     const auto at = std::find(Listas.begin(), Listas.end(), CurrentTable());
     if (at != Listas.end()) {
         const wxGrid& grid = *(*at)->GetGrid();
-        from = {static_cast<std::size_t>(at - Listas.begin()), static_cast<std::size_t>(std::max(0, grid.GetGridCursorRow())),
+        from = {static_cast<std::size_t>(at - Listas.begin()),
+                static_cast<std::size_t>(std::max(0, grid.GetGridCursorRow())),
                 static_cast<std::size_t>(std::max(0, grid.GetGridCursorCol()))};
     } else if (!forward) {
         from = {0, 0, 0};
@@ -43,11 +49,13 @@ bool FindInTables(const std::string& needle, bool forward) {
     if (from.table >= Listas.size()) {
         // Search from the very last cell: the next one is the very first.
         from.table = Listas.size() - 1;
-        from.row = Listas.empty() ? 0 : static_cast<std::size_t>(std::max(0, Listas.back()->GetGrid()->GetNumberRows() - 1));
+        from.row =
+            Listas.empty() ? 0 : static_cast<std::size_t>(std::max(0, Listas.back()->GetGrid()->GetNumberRows() - 1));
         from.column = ~std::size_t(0) >> 1;
     }
     const std::optional<CellRef> found = FindCell(tables, needle, from, forward);
-    if (!found) return false;
+    if (!found)
+        return false;
     Lista* table = Listas[found->table];
     SetCurrentTable(table);
     ShowCell(*table->GetGrid(), static_cast<int>(found->row), static_cast<int>(found->column));

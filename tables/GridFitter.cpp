@@ -30,7 +30,7 @@ struct GridInternals : wxGrid {
     }
 };
 
-}  // namespace
+} // namespace
 
 void GridFitter::Realign(const ListaGridTable& table, int rows)
 {

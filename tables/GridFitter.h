@@ -27,11 +27,11 @@ private:
     int columns = -1;
     std::uint64_t columnsStamp = 0;
     std::uint64_t rowOrder = 0;
-    std::vector<int> labelWidths;          // per column
-    std::vector<std::uint64_t> stamps;     // per row: the stamp measured, 0 for none
-    std::vector<int> widths;               // rows x columns: each cell's best width
-    std::vector<int> heights;              // per row: highest cell or row label
-    std::vector<int> minimalHeights;       // per row: smallest height set, 0 for none
-    std::vector<int> minimalWidths;        // per column, likewise
-    wxSize fittedClient;                   // the grid's client size after the last fit
+    std::vector<int> labelWidths;      // per column
+    std::vector<std::uint64_t> stamps; // per row: the stamp measured, 0 for none
+    std::vector<int> widths;           // rows x columns: each cell's best width
+    std::vector<int> heights;          // per row: highest cell or row label
+    std::vector<int> minimalHeights;   // per row: smallest height set, 0 for none
+    std::vector<int> minimalWidths;    // per column, likewise
+    wxSize fittedClient;               // the grid's client size after the last fit
 };

@@ -21,19 +21,24 @@ public:
 
     void ShowMessage(const std::string& text) override { Keep(text); }
     void ShowFailure(const ControllerFailure& failure) override { Keep(ControllerFailureMessage(failure)); }
-    std::unique_ptr<BusyNotice> ShowBusy(const std::string& text) override {
+    std::unique_ptr<BusyNotice> ShowBusy(const std::string& text) override
+    {
         return shown ? shown->ShowBusy(text) : std::make_unique<BusyNotice>();
     }
     std::unique_ptr<BusyNotice> ShowWriteProgress(std::size_t position, std::size_t total,
-                                                  const std::string& line) override {
+                                                  const std::string& line) override
+    {
         return shown ? shown->ShowWriteProgress(position, total, line) : std::make_unique<BusyNotice>();
     }
-    void ShowStatus(const std::string& text) override {
-        if (shown) shown->ShowStatus(text);
+    void ShowStatus(const std::string& text) override
+    {
+        if (shown)
+            shown->ShowStatus(text);
     }
 
     // The failures kept since the last call, one per line.
-    std::string Take() {
+    std::string Take()
+    {
         std::string taken;
         taken.swap(kept);
         return taken;
@@ -46,16 +51,19 @@ private:
     std::string kept;
 };
 
-std::string LearntRowsText(int learnt) {
+std::string LearntRowsText(int learnt)
+{
     return "Aprender vac\xEDos: " + std::to_string(learnt) + (learnt == 1 ? " fila aprendida" : " filas aprendidas");
 }
 
-}  // namespace
+} // namespace
 
-std::optional<LearnedRow> LearnTableRow(RecordLista& table, int row) {
+std::optional<LearnedRow> LearnTableRow(RecordLista& table, int row)
+{
     // Each learnt row is one undo step, also in a run of "Aprender vacíos".
     UndoStep step;
-    if (!LearnNumberIsValid(table, row)) return std::nullopt;
+    if (!LearnNumberIsValid(table, row))
+        return std::nullopt;
     table.SetModified(true);
 
     const RecordKind& kind = table.Kind();
@@ -74,30 +82,37 @@ std::optional<LearnedRow> LearnTableRow(RecordLista& table, int row) {
         learned.status = LearnFailedStatusText(kind, fields, result.outcome == LearnOutcome::ControllerFailed);
     }
     TheControllerProxy().ShowStatus(learned.status);
-    for (const std::string& message : result.messages) DisplayMessage(message);
+    for (const std::string& message : result.messages)
+        DisplayMessage(message);
     table.Relayout();
     return learned;
 }
 
-int LearnEmptyRows(RecordLista& table) {
+int LearnEmptyRows(RecordLista& table)
+{
     const RecordKind& kind = table.Kind();
     KeptFailures failures;
     int learnt = 0;
     for (int row = 0; row < table.GetGrid()->GetNumberRows(); ++row) {
-        if (RowHasCode(kind, table.ReadRows().at(static_cast<std::size_t>(row)))) continue;
+        if (RowHasCode(kind, table.ReadRows().at(static_cast<std::size_t>(row))))
+            continue;
         for (;;) {
             const std::optional<LearnedRow> learned = LearnTableRow(table, row);
-            if (!learned) return learnt;
+            if (!learned)
+                return learnt;
             const bool ok = learned->outcome == LearnOutcome::Learnt;
-            if (ok) ++learnt;
+            if (ok)
+                ++learnt;
             const std::string failure = failures.Take();
             const LearnStepAnswer answer = AskLearnStep(learned->status + (failure.empty() ? "" : "\n" + failure), ok);
             if (answer == kLearnStopId) {
                 TheControllerProxy().ShowStatus(LearntRowsText(learnt));
                 return learnt;
             }
-            if (answer != kLearnRepeatId) break;
-            if (ok) --learnt;   // learnt again: the row counts once
+            if (answer != kLearnRepeatId)
+                break;
+            if (ok)
+                --learnt; // learnt again: the row counts once
         }
     }
     TheControllerProxy().ShowStatus(LearntRowsText(learnt));

@@ -10,7 +10,7 @@ class RecordLista;
 
 struct LearnedRow {
     LearnOutcome outcome = LearnOutcome::NothingLearnt;
-    std::string status;   // what came back, as the status bar shows it
+    std::string status; // what came back, as the status bar shows it
 };
 
 // The row's number is checked first (a bad one is shown, nothing is sent and

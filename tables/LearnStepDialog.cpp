@@ -8,7 +8,8 @@
 #include "program/wx/WxText.h"
 
 hLearnStepDialog::hLearnStepDialog(wxWindow* parent, const std::string& text, bool learnt)
-    : wxDialog(parent, wxID_ANY, ToWx("Aprender vac\xEDos")) {
+    : wxDialog(parent, wxID_ANY, ToWx("Aprender vac\xEDos"))
+{
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(this, wxID_ANY, ToWx(text)), 0, wxALL, 15);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -27,10 +28,12 @@ hLearnStepDialog::hLearnStepDialog(wxWindow* parent, const std::string& text, bo
     SetSizerAndFit(sizer);
     SetEscapeId(kLearnStopId);
     SetAffirmativeId(learnt ? kLearnNextId : kLearnRepeatId);
-    if (wxWindow* first = FindWindow(learnt ? kLearnNextId : kLearnRepeatId)) first->SetFocus();
+    if (wxWindow* first = FindWindow(learnt ? kLearnNextId : kLearnRepeatId))
+        first->SetFocus();
 }
 
-LearnStepAnswer AskLearnStep(const std::string& text, bool learnt) {
+LearnStepAnswer AskLearnStep(const std::string& text, bool learnt)
+{
     hLearnStepDialog dialog(DialogParent(), text, learnt);
     dialog.CentreOnParent();
     const int answer = dialog.ShowModal();

@@ -7,10 +7,10 @@
 #include <wx/dialog.h>
 
 enum LearnStepAnswer {
-    kLearnNextId = 1100,     // "Siguiente"
-    kLearnRepeatId = 1101,   // "Repetir"
-    kLearnSkipId = 1102,     // "Omitir"
-    kLearnStopId = 1103,     // "Terminar" (also closing the dialog)
+    kLearnNextId = 1100,   // "Siguiente"
+    kLearnRepeatId = 1101, // "Repetir"
+    kLearnSkipId = 1102,   // "Omitir"
+    kLearnStopId = 1103,   // "Terminar" (also closing the dialog)
 };
 
 class hLearnStepDialog : public wxDialog {

@@ -27,7 +27,7 @@ struct ColumnSpec {
     ColumnKind kind = ColumnKind::Text;
     wxString header;
     int choiceCount = 0;
-    const wxString* choices = nullptr;   // choiceCount texts of static lifetime, not owned
+    const wxString* choices = nullptr; // choiceCount texts of static lifetime, not owned
 };
 
 class Lista : public wxPanel, public TableCaption {
@@ -119,7 +119,7 @@ private:
     void Refit();
     void LayoutAround();
 
-    ListaGridTable* table = nullptr;   // owned by the grid
+    ListaGridTable* table = nullptr; // owned by the grid
     GridFitter fitter;
     std::string programText;
     bool resizedByUser = false;

@@ -4,8 +4,12 @@
 #include "tables/LearnRow.h"
 #include "records/AliasRecords.h"
 
-ListaAliasIR::ListaAliasIR(wxWindow* parent) : RecordLista(parent, AliasRecords()) {
+ListaAliasIR::ListaAliasIR(wxWindow* parent) : RecordLista(parent, AliasRecords())
+{
     ShowFailedLearnsIn(*grid, kAliasCodeColumn);
 }
 
-void ListaAliasIR::OnButtonCell(int row, int) { LearnTableRow(*this, row); }
+void ListaAliasIR::OnButtonCell(int row, int)
+{
+    LearnTableRow(*this, row);
+}

@@ -5,4 +5,7 @@
 
 ListaBotones::ListaBotones(wxWindow* parent) : RecordLista(parent, ButtonRecords()) {}
 
-void ListaBotones::TestRow(int row) { TestRecordRow(*this, row); }
+void ListaBotones::TestRow(int row)
+{
+    TestRecordRow(*this, row);
+}

@@ -6,6 +6,12 @@
 
 ListaComandosIRNEC::ListaComandosIRNEC(wxWindow* parent) : RecordLista(parent, NecRecords()) {}
 
-void ListaComandosIRNEC::TestRow(int row) { TestRecordRow(*this, row); }
+void ListaComandosIRNEC::TestRow(int row)
+{
+    TestRecordRow(*this, row);
+}
 
-void ListaComandosIRNEC::OnButtonCell(int row, int) { LearnTableRow(*this, row); }
+void ListaComandosIRNEC::OnButtonCell(int row, int)
+{
+    LearnTableRow(*this, row);
+}

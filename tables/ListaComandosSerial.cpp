@@ -5,4 +5,7 @@
 
 ListaComandosSerial::ListaComandosSerial(wxWindow* parent) : RecordLista(parent, SerialRecords()) {}
 
-void ListaComandosSerial::TestRow(int row) { TestRecordRow(*this, row); }
+void ListaComandosSerial::TestRow(int row)
+{
+    TestRecordRow(*this, row);
+}

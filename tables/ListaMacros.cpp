@@ -5,4 +5,7 @@
 
 ListaMacros::ListaMacros(wxWindow* parent) : RecordLista(parent, MacroRecords()) {}
 
-void ListaMacros::TestRow(int row) { TestRecordRow(*this, row); }
+void ListaMacros::TestRow(int row)
+{
+    TestRecordRow(*this, row);
+}

@@ -4,8 +4,17 @@ namespace {
 LoadMessages* active = nullptr;
 }
 
-LoadMessages::LoadMessages() : outer(active) { active = this; }
+LoadMessages::LoadMessages() : outer(active)
+{
+    active = this;
+}
 
-LoadMessages::~LoadMessages() { active = outer; }
+LoadMessages::~LoadMessages()
+{
+    active = outer;
+}
 
-LoadMessages* LoadMessages::Active() { return active; }
+LoadMessages* LoadMessages::Active()
+{
+    return active;
+}

@@ -22,20 +22,24 @@ namespace {
 
 // The choice texts of every kind, built once and kept for the program's life:
 // the choice editors and ColumnSpec point into them.
-const std::vector<std::vector<wxString>>& ChoiceTexts(const RecordKind& kind) {
+const std::vector<std::vector<wxString>>& ChoiceTexts(const RecordKind& kind)
+{
     static std::map<const RecordKind*, std::vector<std::vector<wxString>>> byKind;
     auto found = byKind.find(&kind);
-    if (found != byKind.end()) return found->second;
+    if (found != byKind.end())
+        return found->second;
     std::vector<std::vector<wxString>> texts;
     for (const ColumnDef& column : kind.Columns()) {
         std::vector<wxString> choices;
-        for (const std::string& choice : column.choices) choices.push_back(ToWx(choice));
+        for (const std::string& choice : column.choices)
+            choices.push_back(ToWx(choice));
         texts.push_back(std::move(choices));
     }
     return byKind.emplace(&kind, std::move(texts)).first->second;
 }
 
-std::vector<ColumnSpec> ColumnSpecs(const RecordKind& kind) {
+std::vector<ColumnSpec> ColumnSpecs(const RecordKind& kind)
+{
     const std::vector<std::vector<wxString>>& choiceTexts = ChoiceTexts(kind);
     std::vector<ColumnSpec> declared;
     const std::vector<ColumnDef> defs = kind.Columns();
@@ -52,16 +56,18 @@ std::vector<ColumnSpec> ColumnSpecs(const RecordKind& kind) {
     return declared;
 }
 
-}  // namespace
+} // namespace
 
 RecordLista::RecordLista(wxWindow* parent, const RecordKind& kind)
-    : Lista(parent), kind(kind), columns(ColumnSpecs(kind)) {
+    : Lista(parent), kind(kind), columns(ColumnSpecs(kind))
+{
     BuildLayout();
     const Rgb colour = kind.Background();
     grid->SetDefaultCellBackgroundColour(wxColour(colour.red, colour.green, colour.blue));
     const std::vector<ColumnDef> defs = kind.Columns();
     for (size_t i = 0; i < defs.size(); ++i) {
-        if (!defs[i].readOnly) continue;
+        if (!defs[i].readOnly)
+            continue;
         auto* attr = new wxGridCellAttr;
         attr->SetReadOnly(true);
         grid->SetColAttr(static_cast<int>(i), attr);
@@ -70,21 +76,43 @@ RecordLista::RecordLista(wxWindow* parent, const RecordKind& kind)
     Relayout();
 }
 
-wxString RecordLista::GetTitle() const { return ToWx(kind.Title()); }
+wxString RecordLista::GetTitle() const
+{
+    return ToWx(kind.Title());
+}
 
-std::vector<ColumnSpec> RecordLista::GetColumns() const { return columns; }
+std::vector<ColumnSpec> RecordLista::GetColumns() const
+{
+    return columns;
+}
 
-bool RecordLista::HasTestColumn() const { return kind.HasTestColumn(); }
+bool RecordLista::HasTestColumn() const
+{
+    return kind.HasTestColumn();
+}
 
-bool RecordLista::HasRowButtons() const { return kind.HasRowButtons(); }
+bool RecordLista::HasRowButtons() const
+{
+    return kind.HasRowButtons();
+}
 
-bool RecordLista::HasLearnEmptyButton() const { return KindLearns(kind); }
+bool RecordLista::HasLearnEmptyButton() const
+{
+    return KindLearns(kind);
+}
 
-void RecordLista::OnLearnEmpty() { LearnEmptyRows(*this); }
+void RecordLista::OnLearnEmpty()
+{
+    LearnEmptyRows(*this);
+}
 
-const char* RecordLista::GetLegend() const { return kind.Legend(); }
+const char* RecordLista::GetLegend() const
+{
+    return kind.Legend();
+}
 
-void RecordLista::AddRow() {
+void RecordLista::AddRow()
+{
     Lista::AddRow();
     const int row = grid->GetNumberRows() - 1;
     const Row fields = kind.NewRow();
@@ -95,39 +123,63 @@ void RecordLista::AddRow() {
     WriteHiddenFields(row, fields);
 }
 
-void RecordLista::DeleteSelectedRows() { DeleteRows(*this, ChosenRows(*this, false)); }
+void RecordLista::DeleteSelectedRows()
+{
+    DeleteRows(*this, ChosenRows(*this, false));
+}
 
-void RecordLista::RunRowCommand(RowCommand command) {
+void RecordLista::RunRowCommand(RowCommand command)
+{
     switch (command) {
-    case RowCommand::InsertAbove: InsertRowAbove(*this); break;
-    case RowCommand::Duplicate: DuplicateRow(*this); break;
-    case RowCommand::MoveUp: MoveRow(*this, -1); break;
-    case RowCommand::MoveDown: MoveRow(*this, 1); break;
+    case RowCommand::InsertAbove:
+        InsertRowAbove(*this);
+        break;
+    case RowCommand::Duplicate:
+        DuplicateRow(*this);
+        break;
+    case RowCommand::MoveUp:
+        MoveRow(*this, -1);
+        break;
+    case RowCommand::MoveDown:
+        MoveRow(*this, 1);
+        break;
     }
 }
 
-void RecordLista::CopyRows() { CopyRowsToClipboard(*this); }
+void RecordLista::CopyRows()
+{
+    CopyRowsToClipboard(*this);
+}
 
-void RecordLista::PasteRows() { PasteRowsFromClipboard(*this); }
+void RecordLista::PasteRows()
+{
+    PasteRowsFromClipboard(*this);
+}
 
-void RecordLista::ClearRows() {
+void RecordLista::ClearRows()
+{
     Lista::ClearRows();
     const Rows initial = kind.InitialRows();
-    if (initial.empty()) return;
+    if (initial.empty())
+        return;
     WriteRows(initial);
     Relayout();
 }
 
-void RecordLista::LoadFromProgram(const ProgramLines& lines) {
+void RecordLista::LoadFromProgram(const ProgramLines& lines)
+{
     ReadIntoRows([&](Rows& rows, Messages& messages) { kind.Load(lines, rows, messages); });
 }
 
-void RecordLista::MergeFromProgram(const ProgramLines& lines) {
-    if (!kind.TakesMerge()) return;
+void RecordLista::MergeFromProgram(const ProgramLines& lines)
+{
+    if (!kind.TakesMerge())
+        return;
     ReadIntoRows([&](Rows& rows, Messages& messages) { kind.Merge(lines, rows, messages); });
 }
 
-void RecordLista::ReadIntoRows(const std::function<void(Rows&, Messages&)>& read) {
+void RecordLista::ReadIntoRows(const std::function<void(Rows&, Messages&)>& read)
+{
     Rows rows = ReadRows();
     Messages messages;
     read(rows, messages);
@@ -137,7 +189,8 @@ void RecordLista::ReadIntoRows(const std::function<void(Rows&, Messages&)>& read
     ShowMessages(messages);
 }
 
-ProgramLines RecordLista::SaveToProgram() {
+ProgramLines RecordLista::SaveToProgram()
+{
     CurrentRows();
     if (text.linesVersion != text.version) {
         text.lines = kind.Save(text.rows);
@@ -146,7 +199,8 @@ ProgramLines RecordLista::SaveToProgram() {
     return text.lines;
 }
 
-const std::string& RecordLista::ProgramText() {
+const std::string& RecordLista::ProgramText()
+{
     CurrentRows();
     if (text.fileTextVersion != text.version) {
         text.fileText.clear();
@@ -156,18 +210,22 @@ const std::string& RecordLista::ProgramText() {
     return text.fileText;
 }
 
-void RecordLista::RowsChanged() const {
+void RecordLista::RowsChanged() const
+{
     text.checked = false;
     ++text.version;
 }
 
-bool RecordLista::Validate() {
+bool RecordLista::Validate()
+{
     // The check must see what the user typed last, as saving will.
     FinishEdit();
     CurrentRows();
-    if (text.checked) return true;
+    if (text.checked)
+        return true;
     for (const CellCheck& check : kind.Checks(text.rows)) {
-        if (Passes(check)) continue;
+        if (Passes(check))
+            continue;
         // The checker reads the cell again, puts the cursor on it and throws;
         // the window that stacks the tables scrolls to it.
         CellChecker checker(*grid, FromWx(GetTitle()));
@@ -182,47 +240,58 @@ bool RecordLista::Validate() {
     return true;
 }
 
-void RecordLista::PrepareToSave() {
+void RecordLista::PrepareToSave()
+{
     CurrentRows();
     if (!text.checked) {
         for (const CellCheck& check : kind.Checks(text.rows)) {
-            if (!Passes(check)) return;
+            if (!Passes(check))
+                return;
         }
         text.checked = true;
     }
     ProgramText();
 }
 
-bool RecordLista::Passes(const CellCheck& check) const {
+bool RecordLista::Passes(const CellCheck& check) const
+{
     const size_t row = static_cast<size_t>(check.row);
     const size_t col = static_cast<size_t>(check.col);
     if (check.row < 0 || check.col < 0 || row >= text.rows.size() || col >= columns.size() || col >= 32)
-        return false;   // the checker itself decides
+        return false; // the checker itself decides
     const bool lossy = (text.lossy[row] >> col) & 1u;
-    if (lossy && RejectsUnencodableWithOwnMessage(check.rule)) return false;
+    if (lossy && RejectsUnencodableWithOwnMessage(check.rule))
+        return false;
     return !BrokenRule(check.rule, text.rows[row][col], check.choices);
 }
 
-Rows RecordLista::ReadRows() const { return CurrentRows(); }
+Rows RecordLista::ReadRows() const
+{
+    return CurrentRows();
+}
 
-const Rows& RecordLista::CurrentRows() const {
+const Rows& RecordLista::CurrentRows() const
+{
     const ListaGridTable& cells = GridTable();
     const size_t rowCount = static_cast<size_t>(grid->GetNumberRows());
     const size_t columnCount = columns.size();
-    if (text.rows.size() != rowCount) RowsChanged();
+    if (text.rows.size() != rowCount)
+        RowsChanged();
     text.rows.resize(rowCount);
     text.stamps.resize(rowCount, 0);
     text.lossy.resize(rowCount, 0);
     for (size_t row = 0; row < rowCount; ++row) {
         const int r = static_cast<int>(row);
-        if (text.stamps[row] == cells.RowStamp(r)) continue;
+        if (text.stamps[row] == cells.RowStamp(r))
+            continue;
         Row& fields = text.rows[row];
         fields.resize(std::max(fields.size(), columnCount));
         std::uint32_t lossy = 0;
         for (size_t col = 0; col < columnCount; ++col) {
             bool unencodable = false;
             fields[col] = FromWx(grid->GetCellValue(r, static_cast<int>(col)), &unencodable);
-            if (unencodable && col < 32) lossy |= 1u << col;
+            if (unencodable && col < 32)
+                lossy |= 1u << col;
         }
         text.lossy[row] = lossy;
         text.stamps[row] = cells.RowStamp(r);
@@ -240,7 +309,8 @@ const Rows& RecordLista::CurrentRows() const {
             RowsChanged();
         }
         for (size_t k = 0; k < extra.size(); ++k) {
-            if (fields[columnCount + k] == extra[k]) continue;
+            if (fields[columnCount + k] == extra[k])
+                continue;
             fields[columnCount + k] = std::move(extra[k]);
             RowsChanged();
         }
@@ -248,13 +318,15 @@ const Rows& RecordLista::CurrentRows() const {
     return text.rows;
 }
 
-void RecordLista::ReadHiddenFields(int, Row& fields) const {
+void RecordLista::ReadHiddenFields(int, Row& fields) const
+{
     fields.resize(fields.size() + kind.HiddenFields());
 }
 
 void RecordLista::WriteHiddenFields(int, const Row&) {}
 
-void RecordLista::WriteRows(const Rows& rows) {
+void RecordLista::WriteRows(const Rows& rows)
+{
     wxGridUpdateLocker batch(grid);
     const int existing = grid->GetNumberRows();
     const int wanted = static_cast<int>(rows.size());
@@ -271,43 +343,54 @@ void RecordLista::WriteRows(const Rows& rows) {
         AddRowWithValues(std::move(values));
         WriteHiddenFields(row, fields);
     }
-    if (wanted < existing) DeleteRowsAt(wanted, existing - wanted);
+    if (wanted < existing)
+        DeleteRowsAt(wanted, existing - wanted);
 }
 
-void RecordLista::WriteRow(int row, const Row& fields) {
+void RecordLista::WriteRow(int row, const Row& fields)
+{
     const int columnCount = static_cast<int>(columns.size());
     for (int col = 0; col < columnCount && col < static_cast<int>(fields.size()); ++col) {
-        if (columns[col].kind == ColumnKind::Button) continue;
+        if (columns[col].kind == ColumnKind::Button)
+            continue;
         const wxString text = ToWx(fields[col]);
-        if (grid->GetCellValue(row, col) != text) grid->SetCellValue(row, col, text);
+        if (grid->GetCellValue(row, col) != text)
+            grid->SetCellValue(row, col, text);
     }
     WriteHiddenFields(row, fields);
 }
 
-void RecordLista::ReplaceRows(size_t first, size_t count, const Rows& rows) {
+void RecordLista::ReplaceRows(size_t first, size_t count, const Rows& rows)
+{
     wxGridUpdateLocker batch(grid);
     const size_t kept = std::min(count, rows.size());
-    for (size_t i = 0; i < kept; ++i) WriteRow(static_cast<int>(first + i), rows[i]);
+    for (size_t i = 0; i < kept; ++i)
+        WriteRow(static_cast<int>(first + i), rows[i]);
     if (rows.size() > count) {
         const int at = static_cast<int>(first + kept);
         InsertPreparedRows(at, static_cast<int>(rows.size() - count));
-        for (size_t i = kept; i < rows.size(); ++i) WriteRow(static_cast<int>(first + i), rows[i]);
+        for (size_t i = kept; i < rows.size(); ++i)
+            WriteRow(static_cast<int>(first + i), rows[i]);
     } else if (count > rows.size()) {
         DeleteRowsAt(static_cast<int>(first + kept), static_cast<int>(count - kept));
     }
     modified = true;
 }
 
-void RecordLista::SetRow(int row, const Row& fields) {
+void RecordLista::SetRow(int row, const Row& fields)
+{
     Rows rows = ReadRows();
     rows.at(static_cast<size_t>(row)) = fields;
     WriteRows(rows);
 }
 
-void RecordLista::ShowMessages(const Messages& messages) {
+void RecordLista::ShowMessages(const Messages& messages)
+{
     if (LoadMessages* collected = LoadMessages::Active()) {
-        for (const std::string& message : messages) collected->Add(message);
+        for (const std::string& message : messages)
+            collected->Add(message);
         return;
     }
-    for (const std::string& message : messages) DisplayMessage(message);
+    for (const std::string& message : messages)
+        DisplayMessage(message);
 }

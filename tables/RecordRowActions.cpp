@@ -7,7 +7,8 @@
 #include "program/wx/WxText.h"
 #include "tables/RecordLista.h"
 
-void TestRecordRow(RecordLista& table, int row) {
+void TestRecordRow(RecordLista& table, int row)
+{
     try {
         table.Validate();
     } catch (const SintaxErrorException& error) {
@@ -22,7 +23,8 @@ void TestRecordRow(RecordLista& table, int row) {
     grid->SelectRow(row, false);
 }
 
-bool LearnNumberIsValid(RecordLista& table, int row) {
+bool LearnNumberIsValid(RecordLista& table, int row)
+{
     try {
         CellChecker(*table.GetGrid()).CheckNumber(row, table.Kind().NumberColumn());
     } catch (const SintaxErrorException& error) {
@@ -32,6 +34,7 @@ bool LearnNumberIsValid(RecordLista& table, int row) {
     return true;
 }
 
-std::string CellText(const RecordLista& table, int row, int col) {
+std::string CellText(const RecordLista& table, int row, int col)
+{
     return FromWx(table.GetGrid()->GetCellValue(row, col));
 }

@@ -6,8 +6,12 @@
 
 #include "program/wx/WxText.h"
 
-bool ConfirmDeleteRows(wxWindow* parent, std::size_t count) {
-    wxMessageDialog question(parent, ToWx("\xBF" "Eliminar las " + std::to_string(count) + " filas seleccionadas?"),
+bool ConfirmDeleteRows(wxWindow* parent, std::size_t count)
+{
+    wxMessageDialog question(parent,
+                             ToWx("\xBF"
+                                  "Eliminar las " +
+                                  std::to_string(count) + " filas seleccionadas?"),
                              wxASCII_STR("Zentrola"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     question.SetYesNoLabels(wxASCII_STR("Eliminar"), wxASCII_STR("Cancelar"));
     return question.ShowModal() == wxID_YES;

@@ -11,7 +11,7 @@ wxRect ButtonFrame(const wxRect& square);
 
 class TestButtonRenderer : public wxGridCellStringRenderer {
 public:
-    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect,
-              int row, int col, bool isSelected) override;
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+              bool isSelected) override;
     wxGridCellRenderer* Clone() const override { return new TestButtonRenderer; }
 };

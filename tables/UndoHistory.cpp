@@ -18,15 +18,18 @@ class RegistryTables : public EditableTables {
 public:
     std::size_t TableCount() const override { return Listas.size(); }
 
-    const Rows& CurrentRows(std::size_t table) override {
+    const Rows& CurrentRows(std::size_t table) override
+    {
         static const Rows none;
         const RecordLista* records = Records(table);
         return records ? records->CurrentRows() : none;
     }
 
-    void ReplaceRows(std::size_t table, std::size_t first, std::size_t count, const Rows& rows) override {
+    void ReplaceRows(std::size_t table, std::size_t first, std::size_t count, const Rows& rows) override
+    {
         RecordLista* records = Records(table);
-        if (!records) return;
+        if (!records)
+            return;
         records->GetGrid()->DisableCellEditControl();
         records->ReplaceRows(first, count, rows);
         touched.insert(table);
@@ -35,24 +38,30 @@ public:
     std::set<std::size_t> touched;
 
 private:
-    static RecordLista* Records(std::size_t table) {
+    static RecordLista* Records(std::size_t table)
+    {
         return table < Listas.size() ? dynamic_cast<RecordLista*>(Listas[table]) : nullptr;
     }
 };
 
-std::function<void()>& Listener() {
+std::function<void()>& Listener()
+{
     static std::function<void()> listener;
     return listener;
 }
 
-void FinishEveryEdit() {
-    for (Lista* table : Listas) table->GetGrid()->DisableCellEditControl();
+void FinishEveryEdit()
+{
+    for (Lista* table : Listas)
+        table->GetGrid()->DisableCellEditControl();
 }
 
 // After an undo or redo: the changed tables are fitted again, the flags follow
 // the saved state, and the cursor stands on the first changed cell.
-void AfterRestore(RegistryTables& tables, const EditPlace& place) {
-    for (std::size_t table : tables.touched) Listas[table]->Relayout();
+void AfterRestore(RegistryTables& tables, const EditPlace& place)
+{
+    for (std::size_t table : tables.touched)
+        Listas[table]->Relayout();
     const EditHistory& history = TheEditHistory();
     for (std::size_t table = 0; table < Listas.size(); ++table)
         Listas[table]->SetModified(history.TableModified(table));
@@ -69,69 +78,100 @@ void AfterRestore(RegistryTables& tables, const EditPlace& place) {
     NotifyEditListener();
 }
 
-bool Restore(bool undo) {
+bool Restore(bool undo)
+{
     FinishEveryEdit();
     RegistryTables tables;
     EditHistory& history = TheEditHistory();
     const std::optional<EditPlace> place = undo ? history.Undo(tables) : history.Redo(tables);
-    if (!place) return false;
+    if (!place)
+        return false;
     AfterRestore(tables, *place);
     return true;
 }
 
-}  // namespace
+} // namespace
 
-EditHistory& TheEditHistory() {
+EditHistory& TheEditHistory()
+{
     static EditHistory history;
     return history;
 }
 
-UndoStep::UndoStep() { TheEditHistory().Begin(); }
+UndoStep::UndoStep()
+{
+    TheEditHistory().Begin();
+}
 
-UndoStep::~UndoStep() {
+UndoStep::~UndoStep()
+{
     // A failure to record leaves the change in the tables; the next step
     // takes it along rather than losing it.
     try {
         RegistryTables tables;
         TheEditHistory().End(tables);
-        if (!TheEditHistory().InGroup()) NotifyEditListener();
+        if (!TheEditHistory().InGroup())
+            NotifyEditListener();
     } catch (...) {
     }
 }
 
-void RecordEdit() {
+void RecordEdit()
+{
     RegistryTables tables;
-    if (TheEditHistory().Record(tables)) NotifyEditListener();
+    if (TheEditHistory().Record(tables))
+        NotifyEditListener();
 }
 
-bool UndoEdit() { return Restore(true); }
+bool UndoEdit()
+{
+    return Restore(true);
+}
 
-bool RedoEdit() { return Restore(false); }
+bool RedoEdit()
+{
+    return Restore(false);
+}
 
-bool CanUndoEdit() { return TheEditHistory().CanUndo(); }
+bool CanUndoEdit()
+{
+    return TheEditHistory().CanUndo();
+}
 
-bool CanRedoEdit() { return TheEditHistory().CanRedo(); }
+bool CanRedoEdit()
+{
+    return TheEditHistory().CanRedo();
+}
 
-void ResetEditHistory() {
+void ResetEditHistory()
+{
     RegistryTables tables;
     TheEditHistory().Reset(tables);
     NotifyEditListener();
 }
 
-void MarkEditsSaved() {
+void MarkEditsSaved()
+{
     RegistryTables tables;
     TheEditHistory().MarkSaved(tables);
     NotifyEditListener();
 }
 
-bool ProgramModified() {
+bool ProgramModified()
+{
     for (Lista* table : Listas)
-        if (table->IsModified()) return true;
+        if (table->IsModified())
+            return true;
     return false;
 }
 
-void SetEditListener(std::function<void()> listener) { Listener() = std::move(listener); }
+void SetEditListener(std::function<void()> listener)
+{
+    Listener() = std::move(listener);
+}
 
-void NotifyEditListener() {
-    if (Listener()) Listener()();
+void NotifyEditListener()
+{
+    if (Listener())
+        Listener()();
 }

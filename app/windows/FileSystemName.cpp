@@ -2,7 +2,8 @@
 
 // The program's file functions take UTF-8 names on Windows and open them by
 // their UTF-16 form, so every name the user can type reaches the disk.
-std::string FileSystemName(const wxString& path) {
+std::string FileSystemName(const wxString& path)
+{
     const wxScopedCharBuffer utf8 = path.utf8_str();
     return std::string(utf8.data(), utf8.length());
 }

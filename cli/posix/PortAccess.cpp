@@ -85,7 +85,7 @@ std::string NoPermission(const std::string& path)
     return Text("sin permiso (\xFAnase al grupo ") + group + ")";
 }
 
-}  // namespace
+} // namespace
 
 std::string PortAccessText(const std::string& devicePath)
 {

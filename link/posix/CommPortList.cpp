@@ -19,8 +19,8 @@ std::atomic<bool> listingPrepared{false};
 
 struct DiscoveryRoots {
     std::mutex mutex;
-    std::string sysfsRoot;     // empty: "/sys"
-    std::string announceDir;   // empty: the standard folder
+    std::string sysfsRoot;   // empty: "/sys"
+    std::string announceDir; // empty: the standard folder
 };
 
 DiscoveryRoots& Roots()
@@ -71,8 +71,10 @@ bool NaturalLess(const std::string& a, const std::string& b)
         bool digitB = std::isdigit(static_cast<unsigned char>(b[j]));
         if (digitA && digitB) {
             std::size_t endA = i, endB = j;
-            while (endA < a.size() && std::isdigit(static_cast<unsigned char>(a[endA]))) ++endA;
-            while (endB < b.size() && std::isdigit(static_cast<unsigned char>(b[endB]))) ++endB;
+            while (endA < a.size() && std::isdigit(static_cast<unsigned char>(a[endA])))
+                ++endA;
+            while (endB < b.size() && std::isdigit(static_cast<unsigned char>(b[endB])))
+                ++endB;
             std::string numA = a.substr(i, endA - i), numB = b.substr(j, endB - j);
             numA.erase(0, std::min(numA.find_first_not_of('0'), numA.size()));
             numB.erase(0, std::min(numB.find_first_not_of('0'), numB.size()));
@@ -176,8 +178,7 @@ std::string CommPortList::AnnounceDirectory()
     return roots.announceDir.empty() ? StandardAnnounceDirectory() : roots.announceDir;
 }
 
-void CommPortList::SetDiscoveryRootsForTesting(const std::string& sysfsRoot,
-                                               const std::string& announceDir)
+void CommPortList::SetDiscoveryRootsForTesting(const std::string& sysfsRoot, const std::string& announceDir)
 {
     DiscoveryRoots& roots = Roots();
     std::lock_guard<std::mutex> lock(roots.mutex);

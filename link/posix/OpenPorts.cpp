@@ -17,7 +17,7 @@ struct Place {
 
 Place places[kPlaces];
 
-}  // namespace
+} // namespace
 
 int RememberOpenPort(int fd, const SavedTerminal& original)
 {

@@ -61,8 +61,8 @@ bool AnnouncerAlive(int fd)
 bool DeviceIsOurs(const std::string& device)
 {
     struct stat status;
-    return !device.empty() && device[0] == '/' && stat(device.c_str(), &status) == 0 &&
-           S_ISCHR(status.st_mode) && status.st_uid == getuid();
+    return !device.empty() && device[0] == '/' && stat(device.c_str(), &status) == 0 && S_ISCHR(status.st_mode) &&
+           status.st_uid == getuid();
 }
 
 std::vector<std::string> SortedNames(const std::string& folder)
@@ -99,7 +99,7 @@ bool ReadTrusted(int fd, const std::string& file, AnnouncedPort& port)
     return DeviceIsOurs(port.device);
 }
 
-}  // namespace
+} // namespace
 
 std::string AnnounceFolderProblem(const std::string& folder)
 {
@@ -116,7 +116,7 @@ std::vector<AnnouncedPort> ReadAnnouncedPorts(const std::string& folder)
         return ports;
     for (const std::string& name : SortedNames(folder)) {
         if (name.empty() || name[0] == '.')
-            continue;   // ".", "..", and files still being written
+            continue; // ".", "..", and files still being written
         const std::string file = folder + "/" + name;
         const int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
@@ -129,8 +129,7 @@ std::vector<AnnouncedPort> ReadAnnouncedPorts(const std::string& folder)
     return ports;
 }
 
-PortAnnouncement::PortAnnouncement(const std::string& folder, const std::string& devicePath,
-                                   const std::string& name)
+PortAnnouncement::PortAnnouncement(const std::string& folder, const std::string& devicePath, const std::string& name)
 {
     static std::atomic<unsigned> serial{0};
     MakePrivateFolder(ParentOf(folder));

@@ -27,10 +27,12 @@ constexpr int kWriteWaitMs = 10000;
 
 bool SpeedFor(std::uint32_t baudRate, speed_t& speed)
 {
-    static const struct { std::uint32_t baud; speed_t speed; } table[] = {
-        {1200, B1200},   {2400, B2400},   {4800, B4800},     {9600, B9600},
-        {19200, B19200}, {38400, B38400}, {57600, B57600},   {115200, B115200},
-        {230400, B230400},
+    static const struct {
+        std::uint32_t baud;
+        speed_t speed;
+    } table[] = {
+        {1200, B1200},   {2400, B2400},   {4800, B4800},     {9600, B9600},     {19200, B19200},
+        {38400, B38400}, {57600, B57600}, {115200, B115200}, {230400, B230400},
     };
     for (const auto& entry : table) {
         if (entry.baud == baudRate) {
@@ -44,23 +46,43 @@ bool SpeedFor(std::uint32_t baudRate, speed_t& speed)
 bool SizeFor(std::uint8_t dataBits, tcflag_t& size)
 {
     switch (dataBits) {
-    case 5: size = CS5; return true;
-    case 6: size = CS6; return true;
-    case 7: size = CS7; return true;
-    case 8: size = CS8; return true;
-    default: return false;
+    case 5:
+        size = CS5;
+        return true;
+    case 6:
+        size = CS6;
+        return true;
+    case 7:
+        size = CS7;
+        return true;
+    case 8:
+        size = CS8;
+        return true;
+    default:
+        return false;
     }
 }
 
 bool ParityFor(std::uint8_t parity, tcflag_t& flags)
 {
     switch (parity) {
-    case 0: flags = 0; return true;
-    case 1: flags = PARENB | PARODD; return true;
-    case 2: flags = PARENB; return true;
-    case 3: flags = PARENB | PARODD | CMSPAR; return true;
-    case 4: flags = PARENB | CMSPAR; return true;
-    default: return false;
+    case 0:
+        flags = 0;
+        return true;
+    case 1:
+        flags = PARENB | PARODD;
+        return true;
+    case 2:
+        flags = PARENB;
+        return true;
+    case 3:
+        flags = PARENB | PARODD | CMSPAR;
+        return true;
+    case 4:
+        flags = PARENB | CMSPAR;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -93,8 +115,8 @@ int RemainingMs(std::chrono::steady_clock::time_point deadline)
 
 struct SerialPort::Native {
     int fd = -1;
-    SavedTerminal original;   // the line settings found when opening
-    int remembered = -1;      // place in OpenPorts
+    SavedTerminal original; // the line settings found when opening
+    int remembered = -1;    // place in OpenPorts
     std::uint32_t timeoutMs = 0;
     unsigned char received[256];
     std::size_t receivedNext = 0;
@@ -129,8 +151,8 @@ struct SerialPort::Native {
     void Configure(std::uint32_t baudRate, std::uint8_t dataBits, std::uint8_t parity);
 };
 
-SerialPort::SerialPort(const std::string& portIdentifier, std::uint32_t baudRate,
-                       std::uint8_t dataBits, std::uint8_t parity)
+SerialPort::SerialPort(const std::string& portIdentifier, std::uint32_t baudRate, std::uint8_t dataBits,
+                       std::uint8_t parity)
     : native(std::make_unique<Native>())
 {
     native->Open(portIdentifier);
@@ -187,8 +209,8 @@ void SerialPort::Native::Configure(std::uint32_t baudRate, std::uint8_t dataBits
     settings.c_cc[VTIME] = 0;
     if (cfsetispeed(&settings, speed) != 0 || cfsetospeed(&settings, speed) != 0)
         throw SerialPortCannotSetException("can't set port status");
-    const TerminalFlags flags{settings.c_iflag, settings.c_oflag, settings.c_cflag, settings.c_lflag,
-                              settings.c_line, settings.c_cc, NCCS};
+    const TerminalFlags flags{
+        settings.c_iflag, settings.c_oflag, settings.c_cflag, settings.c_lflag, settings.c_line, settings.c_cc, NCCS};
     if (!SetTerminalFlags(fd, flags))
         throw SerialPortCannotSetException("can't set port status");
 }
@@ -220,7 +242,7 @@ char SerialPort::ReadByte()
         if (ready == 0)
             throw SerialPortTimeoutException("timeout");
         if (!(waiting.revents & POLLIN))
-            throw SerialPortTimeoutException("read port error");   // hung up, error
+            throw SerialPortTimeoutException("read port error"); // hung up, error
 
         ssize_t count = read(fd, received, sizeof received);
         if (count > 0) {
@@ -230,7 +252,7 @@ char SerialPort::ReadByte()
         }
         if (count < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
-        throw SerialPortTimeoutException("read port error");        // 0: the other end closed
+        throw SerialPortTimeoutException("read port error"); // 0: the other end closed
     }
 }
 

@@ -23,7 +23,7 @@ void OnTermination(int signalNumber)
     _exit(128 + signalNumber);
 }
 
-}  // namespace
+} // namespace
 
 void InstallTerminationCleanup()
 {

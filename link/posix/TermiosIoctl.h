@@ -12,7 +12,7 @@ struct TerminalFlags {
     unsigned cflag;
     unsigned lflag;
     unsigned char line;
-    const unsigned char* cc;   // control characters, in the C library's order
+    const unsigned char* cc; // control characters, in the C library's order
     std::size_t ccCount;
 };
 

@@ -55,8 +55,8 @@ bool OwnedBy(HANDLE object, PSID user)
 {
     PSID owner = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (GetSecurityInfo(object, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
-                        nullptr, &descriptor) != ERROR_SUCCESS)
+    if (GetSecurityInfo(object, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                        &descriptor) != ERROR_SUCCESS)
         return false;
     const bool same = owner && EqualSid(owner, user);
     LocalFree(descriptor);
@@ -71,9 +71,8 @@ bool FolderIsOurs(const std::wstring& folder, PSID user)
         (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return false;
     const Handle opened(CreateFileW(folder.c_str(), READ_CONTROL,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                                    nullptr));
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     return opened.Valid() && OwnedBy(opened.Get(), user);
 }
 
@@ -118,7 +117,7 @@ std::vector<std::wstring> FileNames(const std::wstring& folder)
         return files;
     do {
         if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
-            found.cFileName[0] != L'.')   // a name starting with '.' is still being written
+            found.cFileName[0] != L'.') // a name starting with '.' is still being written
             files.push_back(found.cFileName);
     } while (FindNextFileW(search, &found));
     FindClose(search);
@@ -126,7 +125,7 @@ std::vector<std::wstring> FileNames(const std::wstring& folder)
     return files;
 }
 
-}  // namespace
+} // namespace
 
 bool IsComIdentifier(const std::string& text)
 {
@@ -150,8 +149,7 @@ std::string StandardAnnounceFolder()
     return Utf8FromWide(folder);
 }
 
-void ListAnnouncedPorts(const std::string& folderUtf8, std::vector<std::string>& ids,
-                        std::vector<std::string>& names)
+void ListAnnouncedPorts(const std::string& folderUtf8, std::vector<std::string>& ids, std::vector<std::string>& names)
 {
     std::wstring folder;
     if (folderUtf8.empty() || !WidePath(folderUtf8, folder))
@@ -167,12 +165,12 @@ void ListAnnouncedPorts(const std::string& folderUtf8, std::vector<std::string>&
 
     for (const std::wstring& name : FileNames(folder)) {
         const Handle file(CreateFileW((folder + L"\\" + name).c_str(), GENERIC_READ | READ_CONTROL,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         if (!file.Valid() || GetFileType(file.Get()) != FILE_TYPE_DISK || !OwnedBy(file.Get(), user))
             continue;
         if (!HeldByRunningAnnouncer(file.Get()))
-            continue;   // left behind by a simulator that is gone
+            continue; // left behind by a simulator that is gone
         std::string text;
         if (!ReadAnnouncement(file.Get(), text))
             continue;

@@ -22,7 +22,7 @@ std::atomic<bool> listingPrepared{false};
 
 struct DiscoveryRoots {
     std::mutex mutex;
-    std::string announceDir;   // empty: the standard folder
+    std::string announceDir; // empty: the standard folder
 };
 
 DiscoveryRoots& Roots()
@@ -80,7 +80,7 @@ void ListInstalledPorts(std::vector<Port>& ports)
         const std::string id = Utf8FromWide(RegistryText(key, L"PortName"));
         RegCloseKey(key);
         if (!IsComIdentifier(id))
-            continue;   // printer ports share the class
+            continue; // printer ports share the class
         std::wstring name = DeviceText(set, device, SPDRP_FRIENDLYNAME);
         if (name.empty())
             name = DeviceText(set, device, SPDRP_DEVICEDESC);
@@ -110,8 +110,7 @@ void ListMappedPorts(std::vector<Port>& ports)
             continue;
         const std::string id = Utf8FromWide(data);
         const bool known = std::any_of(ports.begin(), ports.end(), [&](const Port& port) {
-            return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, port.id.c_str(), -1, id.c_str(), -1) ==
-                   CSTR_EQUAL;
+            return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, port.id.c_str(), -1, id.c_str(), -1) == CSTR_EQUAL;
         });
         if (IsComIdentifier(id) && !known)
             ports.push_back({id, id});

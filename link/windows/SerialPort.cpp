@@ -33,12 +33,18 @@ std::string DevicePath(const std::string& portIdentifier)
 BYTE ParityCode(std::uint8_t parity)
 {
     switch (parity) {
-    case 0: return NOPARITY;
-    case 1: return ODDPARITY;
-    case 2: return EVENPARITY;
-    case 3: return MARKPARITY;
-    case 4: return SPACEPARITY;
-    default: throw SerialPortCannotSetException("can't set port status");
+    case 0:
+        return NOPARITY;
+    case 1:
+        return ODDPARITY;
+    case 2:
+        return EVENPARITY;
+    case 3:
+        return MARKPARITY;
+    case 4:
+        return SPACEPARITY;
+    default:
+        throw SerialPortCannotSetException("can't set port status");
     }
 }
 
@@ -68,19 +74,18 @@ struct SerialPort::Native {
     }
 };
 
-SerialPort::SerialPort(const std::string& portIdentifier, std::uint32_t baudRate,
-                       std::uint8_t dataBits, std::uint8_t parity)
+SerialPort::SerialPort(const std::string& portIdentifier, std::uint32_t baudRate, std::uint8_t dataBits,
+                       std::uint8_t parity)
     : native(std::make_unique<Native>())
 {
     const std::string path = DevicePath(portIdentifier);
     std::wstring widePath;
-    if (portIdentifier.empty() || path.size() >= kPathBufferSize ||
-        portIdentifier.find('\0') != std::string::npos || !WidePath(path, widePath))
+    if (portIdentifier.empty() || path.size() >= kPathBufferSize || portIdentifier.find('\0') != std::string::npos ||
+        !WidePath(path, widePath))
         throw SerialPortCannotOpenException("can't open port");
 
     // Share mode 0: no other program may open the port while we hold it.
-    native->handle = CreateFileW(widePath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                 OPEN_EXISTING, 0, nullptr);
+    native->handle = CreateFileW(widePath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (native->handle == INVALID_HANDLE_VALUE)
         throw SerialPortCannotOpenException("can't open port");
     if (!SetupComm(native->handle, kInputQueue, kOutputQueue))

@@ -24,8 +24,8 @@ constexpr std::size_t kNameMax = 255;
 const char kTempMark[] = ".tmp";
 const std::size_t kRandomLength = 8;
 // What a replaced file keeps of its attributes besides its security.
-constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 std::string::size_type LastSeparator(const std::string& path)
 {
@@ -52,7 +52,7 @@ std::string TempStem(const std::string& target)
         return target;
     std::size_t keep = room;
     if (keep > 0 && name[keep - 1] >= 0xD800 && name[keep - 1] <= 0xDBFF)
-        --keep;   // not half a surrogate pair
+        --keep; // not half a surrogate pair
     return target.substr(0, nameStart) + Utf8FromWide(name.substr(0, keep));
 }
 
@@ -74,16 +74,16 @@ void FlushFolder(const std::string& folder)
     std::wstring wide;
     if (!WidePath(folder, wide))
         return;
-    const HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle =
+        CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return;
     FlushFileBuffers(handle);
     CloseHandle(handle);
 }
 
-}  // namespace
+} // namespace
 
 AtomicFile::AtomicFile(std::string target) : target_(std::move(target)), folder_(FolderOf(target_))
 {
@@ -93,8 +93,7 @@ AtomicFile::AtomicFile(std::string target) : target_(std::move(target)), folder_
         std::wstring wide;
         if (!WidePath(name, wide))
             break;
-        fd_ = _wopen(wide.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                     _S_IREAD | _S_IWRITE);
+        fd_ = _wopen(wide.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
         if (fd_ >= 0)
             tempName_ = name;
         else if (errno != EEXIST)
@@ -148,8 +147,7 @@ bool AtomicFile::Commit()
         return false;
     // A read-only file is not replaced behind the user's back, nor is a
     // folder or a link.
-    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY |
-                                 FILE_ATTRIBUTE_REPARSE_POINT)))
+    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
         return false;
 
     const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));

@@ -10,36 +10,67 @@
 namespace {
 
 // The first character the code page cannot hold.
-char32_t FirstUnencodable(const wxString& text) {
+char32_t FirstUnencodable(const wxString& text)
+{
     for (wxUniChar c : text) {
         bool lossy = false;
         FromWx(wxString(c), &lossy);
-        if (lossy) return static_cast<char32_t>(c.GetValue());
+        if (lossy)
+            return static_cast<char32_t>(c.GetValue());
     }
     return U'?';
 }
 
-}  // namespace
+} // namespace
 
 CellChecker::CellChecker(wxGrid& grid) : grid(grid) {}
 
 CellChecker::CellChecker(wxGrid& grid, std::string caption) : grid(grid), caption(std::move(caption)) {}
 
-void CellChecker::CheckName(int row, int col) { Apply(row, col, CellRule::Name); }
-void CellChecker::CheckNumber(int row, int col) { Apply(row, col, CellRule::Number); }
-void CellChecker::CheckChoice(int row, int col, const std::vector<std::string>& choices) {
+void CellChecker::CheckName(int row, int col)
+{
+    Apply(row, col, CellRule::Name);
+}
+void CellChecker::CheckNumber(int row, int col)
+{
+    Apply(row, col, CellRule::Number);
+}
+void CellChecker::CheckChoice(int row, int col, const std::vector<std::string>& choices)
+{
     Apply(row, col, CellRule::Choice, choices);
 }
-void CellChecker::CheckNumberList(int row, int col) { Apply(row, col, CellRule::NumberList); }
-void CellChecker::CheckMacroSteps(int row, int col) { Apply(row, col, CellRule::MacroSteps); }
-void CellChecker::CheckHexCode(int row, int col) { Apply(row, col, CellRule::HexCode); }
-void CellChecker::CheckIpChars(int row, int col) { Apply(row, col, CellRule::IpChars); }
-void CellChecker::CheckNoSpaces(int row, int col) { Apply(row, col, CellRule::NoSpaces); }
-void CellChecker::CheckEncodable(int row, int col) { Apply(row, col, CellRule::None); }
+void CellChecker::CheckNumberList(int row, int col)
+{
+    Apply(row, col, CellRule::NumberList);
+}
+void CellChecker::CheckMacroSteps(int row, int col)
+{
+    Apply(row, col, CellRule::MacroSteps);
+}
+void CellChecker::CheckHexCode(int row, int col)
+{
+    Apply(row, col, CellRule::HexCode);
+}
+void CellChecker::CheckIpChars(int row, int col)
+{
+    Apply(row, col, CellRule::IpChars);
+}
+void CellChecker::CheckNoSpaces(int row, int col)
+{
+    Apply(row, col, CellRule::NoSpaces);
+}
+void CellChecker::CheckEncodable(int row, int col)
+{
+    Apply(row, col, CellRule::None);
+}
 
-void CellChecker::Check(const CellCheck& check) { Apply(check.row, check.col, check.rule, check.choices); }
+void CellChecker::Check(const CellCheck& check)
+{
+    Apply(check.row, check.col, check.rule, check.choices);
+}
 
-void CellChecker::Apply(int row, int col, CellRule rule, const std::vector<std::string>& choices) {
+void CellChecker::Apply(int row, int col, CellRule rule, const std::vector<std::string>& choices)
+{
     bool lossy = false;
     // Characters the code page cannot hold read as '?': a label names the
     // character itself rather than the '?'.
@@ -53,15 +84,19 @@ void CellChecker::Apply(int row, int col, CellRule rule, const std::vector<std::
 
 // The message names the place, as the command-line tool does; the cursor
 // shows it too.
-void CellChecker::Fail(int row, int col, const std::string& message) {
+void CellChecker::Fail(int row, int col, const std::string& message)
+{
     const std::string place = CellPlace(Caption(), row + 1, Trim(FromWx(grid.GetColLabelValue(col))));
     grid.SetFocus();
     grid.GoToCell(row, col);
     throw SintaxErrorException(message + "\n" + place);
 }
 
-std::string CellChecker::Caption() const {
-    if (caption) return *caption;
-    if (const auto* table = dynamic_cast<const TableCaption*>(grid.GetParent())) return FromWx(table->GetTitle());
+std::string CellChecker::Caption() const
+{
+    if (caption)
+        return *caption;
+    if (const auto* table = dynamic_cast<const TableCaption*>(grid.GetParent()))
+        return FromWx(table->GetTitle());
     return std::string();
 }

@@ -9,17 +9,27 @@ namespace {
 MessageDisplay installedDisplay = nullptr;
 DialogParentSource installedParent = nullptr;
 
-}  // namespace
+} // namespace
 
-void SetMessageDisplay(MessageDisplay display) { installedDisplay = display; }
+void SetMessageDisplay(MessageDisplay display)
+{
+    installedDisplay = display;
+}
 
-void SetDialogParentSource(DialogParentSource source) { installedParent = source; }
+void SetDialogParentSource(DialogParentSource source)
+{
+    installedParent = source;
+}
 
-void DisplayMessage(const std::string& text) {
+void DisplayMessage(const std::string& text)
+{
     if (installedDisplay)
         installedDisplay(text);
     else
         std::fprintf(stderr, "%s\n", Cp1252ToUtf8(text).c_str());
 }
 
-wxWindow* DialogParent() { return installedParent ? installedParent() : nullptr; }
+wxWindow* DialogParent()
+{
+    return installedParent ? installedParent() : nullptr;
+}

@@ -38,8 +38,7 @@ std::string WriteNotices(const ProgramLines& program)
     const ProgramLines lines = WithoutLabels(program);
     std::string text = "Borrando (puede tardar hasta 20 seg)\n";
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += "[" + std::to_string(i + 1) + "/" + std::to_string(lines.size()) + "] " + lines[i].substr(0, 32) +
-                "\n";
+        text += "[" + std::to_string(i + 1) + "/" + std::to_string(lines.size()) + "] " + lines[i].substr(0, 32) + "\n";
     }
     if (std::find(lines.begin(), lines.end(), "R HABILITADO Y") != lines.end())
         text += "Habilitando WIFI\n";
@@ -106,9 +105,10 @@ TEST_F(ControllerCommandTest, VerifiedWriteReportsEachLineTheControllerHoldsOthe
 {
     sim.ScriptReply("B", "B4  1 2 7\r\nB5 0 9\r\nok\r\n");
     const CliResult result = RunCli(WithPort({"write", File("in.zolp", EveryKindProgram()), "--verify"}));
-    EXPECT_TRUE(EndsWith(result.err, "Leyendo QMT. . .\n"
-                                     "El controlador no guarda lo grabado (- grabado, + le\u00eddo):\n"
-                                     "- B5 0 3\n+ B5 0 9\n"))
+    EXPECT_TRUE(EndsWith(result.err,
+                         "Leyendo QMT. . .\n"
+                         "El controlador no guarda lo grabado (- grabado, + le\u00eddo):\n"
+                         "- B5 0 3\n+ B5 0 9\n"))
         << result.err;
     EXPECT_EQ(result.status, 1);
 }
@@ -124,12 +124,15 @@ TEST_F(ControllerCommandTest, SyntaxErrorStopsTheWriteBeforeThePortIsOpened)
 struct FailureCase {
     const char* name;
     std::function<void(SimController&)> prepare;
-    std::vector<std::string> arguments;   // before the file names, which the test adds
+    std::vector<std::string> arguments; // before the file names, which the test adds
     std::string errTail;
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ControllerFailureTest : public ControllerCommandTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -151,22 +154,27 @@ TEST_P(ControllerFailureTest, ReportsTheOperationsMessageThenTheCommands)
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, ControllerFailureTest,
-    ::testing::Values(
-        FailureCase{"WriteToOtherFirmware",
-                    [](SimController& s) { s.InjectFault(SimController::Fault::WrongIdentification); },
-                    {"write"}, "hardware not found\nError escribiendo el dispositivo\n"},
-        FailureCase{"WriteWithARefusedLine",
-                    [](SimController& s) { s.InjectFault(SimController::Fault::RefuseAll, "N12"); },
-                    {"write"}, "[5/22] N12 20DF10EF R 1\nerror: N12 20DF10EF R 1\nError escribiendo el dispositivo\n"},
-        FailureCase{"ReadFromOtherFirmware",
-                    [](SimController& s) { s.InjectFault(SimController::Fault::WrongIdentification); },
-                    {"read"}, "Leyendo QMT. . .\nhardware not found\nError leyendo el dispositivo\n"},
-        FailureCase{"TestOnOtherFirmware",
-                    [](SimController& s) { s.InjectFault(SimController::Fault::WrongIdentification); },
-                    {"test", "N12"}, "Grabando QMT . . .\nhardware not found\n"},
-        FailureCase{"TestOfAnItemTheControllerRefuses",
-                    [](SimController& s) { s.InjectFault(SimController::Fault::RefuseAll, "T "); },
-                    {"test", "N12"}, "Probando . . .\nerror: T N12\n"}),
+    ::testing::Values(FailureCase{"WriteToOtherFirmware",
+                                  [](SimController& s) { s.InjectFault(SimController::Fault::WrongIdentification); },
+                                  {"write"},
+                                  "hardware not found\nError escribiendo el dispositivo\n"},
+                      FailureCase{
+                          "WriteWithARefusedLine",
+                          [](SimController& s) { s.InjectFault(SimController::Fault::RefuseAll, "N12"); },
+                          {"write"},
+                          "[5/22] N12 20DF10EF R 1\nerror: N12 20DF10EF R 1\nError escribiendo el dispositivo\n"},
+                      FailureCase{"ReadFromOtherFirmware",
+                                  [](SimController& s) { s.InjectFault(SimController::Fault::WrongIdentification); },
+                                  {"read"},
+                                  "Leyendo QMT. . .\nhardware not found\nError leyendo el dispositivo\n"},
+                      FailureCase{"TestOnOtherFirmware",
+                                  [](SimController& s) { s.InjectFault(SimController::Fault::WrongIdentification); },
+                                  {"test", "N12"},
+                                  "Grabando QMT . . .\nhardware not found\n"},
+                      FailureCase{"TestOfAnItemTheControllerRefuses",
+                                  [](SimController& s) { s.InjectFault(SimController::Fault::RefuseAll, "T "); },
+                                  {"test", "N12"},
+                                  "Probando . . .\nerror: T N12\n"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // The operation skips a raw IR line it cannot send and still succeeds; the
@@ -203,12 +211,29 @@ TEST_F(ControllerCommandTest, ReadSavesTheControllersProgramWithDefaultLabels)
     const CliResult result = RunCli(WithPort({"read", out}));
     EXPECT_EQ(result.err, "Leyendo QMT. . .\n");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(ReadBytes(out),
-              SavedText({"B4 1 2 7", "XBL4|BOTON4", "N12 20DF10EF R 1", "XNL12|IRNEC12", "C3 " + RawCodeHex(),
-                         "XCL3|IRCRUDO3", "S3 PWR  ON", "XSL3|CMDSERIE3", "V1 9600", "A12 20DF10EF",
-                         "XAL12|ALIASIR12", "R HABILITADO N", "R INSTALACION -", "R SECTOR -", "R SSID Mi red",
-                         "R WPA2 -", "R PORT 9835", "R DHCP N", "R IP 255.255.255.255", "R MASK 255.255.255.255",
-                         "R GATEWAY 255.255.255.255", "R DNS 255.255.255.255", "R PIN 0"}));
+    EXPECT_EQ(ReadBytes(out), SavedText({"B4 1 2 7",
+                                         "XBL4|BOTON4",
+                                         "N12 20DF10EF R 1",
+                                         "XNL12|IRNEC12",
+                                         "C3 " + RawCodeHex(),
+                                         "XCL3|IRCRUDO3",
+                                         "S3 PWR  ON",
+                                         "XSL3|CMDSERIE3",
+                                         "V1 9600",
+                                         "A12 20DF10EF",
+                                         "XAL12|ALIASIR12",
+                                         "R HABILITADO N",
+                                         "R INSTALACION -",
+                                         "R SECTOR -",
+                                         "R SSID Mi red",
+                                         "R WPA2 -",
+                                         "R PORT 9835",
+                                         "R DHCP N",
+                                         "R IP 255.255.255.255",
+                                         "R MASK 255.255.255.255",
+                                         "R GATEWAY 255.255.255.255",
+                                         "R DNS 255.255.255.255",
+                                         "R PIN 0"}));
 }
 
 TEST_F(ControllerCommandTest, ReadReportsLinesTheTablesCannotTakeAndStillSaves)
@@ -227,12 +252,15 @@ struct TestCommandCase {
     const char* name;
     ProgramLines program;
     std::string target;
-    std::string errTail;   // empty: the test succeeds
+    std::string errTail; // empty: the test succeeds
     std::string lastCommand;
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const TestCommandCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TestCommandCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 ProgramLines EveryKindWith(const std::string& from, const std::string& to)
 {
@@ -316,5 +344,5 @@ TEST_F(ControllerCommandTest, TraceShowsLinesAndBlocks)
     EXPECT_NE(result.err.find("[1/13] C3 AAAA"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace clitest
+} // namespace
+} // namespace clitest

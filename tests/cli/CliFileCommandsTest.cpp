@@ -18,7 +18,9 @@ std::string UntidyEveryKindText()
            "XAL12|TV\nA12   20DF10EF\n"
            "V2 115200\r\nV1  9600\n"
            "XSL3|Proyector\nS3 PWR  ON\n"
-           "XCL3|Radio\nC3  " + RawCodeHex() + "\n"
+           "XCL3|Radio\nC3  " +
+           RawCodeHex() +
+           "\n"
            "N12  20DF10EF  R  1\r\nXNL12|Televisor\n"
            "XML3|Radio\nM2 N12 D10 S3\nXML2|Cine\nM3 C3\n"
            "B4  1  2  7\nXBL4|Luz\r\nB5 0 3\nXBL5|Persiana\n\n";
@@ -62,12 +64,15 @@ TEST_F(FileCommandTest, NormalizingASavedFileChangesNoByte)
 struct CheckCase {
     const char* name;
     std::string text;
-    std::string err;   // UTF-8, as the terminal shows it
+    std::string err; // UTF-8, as the terminal shows it
     int status;
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CheckCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CheckTest : public FileCommandTest, public ::testing::WithParamInterface<CheckCase> {};
 
@@ -81,27 +86,27 @@ TEST_P(CheckTest, PrintsTheEditorsMessagesInOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, CheckTest,
-    ::testing::Values(
-        CheckCase{"ValidProgram", SavedText(EveryKindProgram()), "", 0},
-        CheckCase{"EmptyFile", "", "", 0},
-        CheckCase{"BadLinesComeInRegistryOrder", "A12\nR\nB4\nM\n",
-                  "Error de sintaxis:\nB4\nError de sintaxis: M\nError de sintaxis: A12\n"
-                  "Error de sintaxis: R\n",
-                  1},
-        CheckCase{"BadCellNamesTableRowAndColumn", "M2 N12\nM3 C3,X1\n",
-                  "Error de sintaxis:\ncomando no v\u00e1lido\nLISTA DE MACROS, fila 2, columna Comandos\n", 1},
-        CheckCase{"HeaderLosesItsPadding", "B4 9 1\n",
-                  "Error de sintaxis:\nvalor no permitido\nLISTA DE BOTONES, fila 1, columna Tipo\n", 1},
-        CheckCase{"AccentedCaptionArrivesAsUtf8", "R PORT 98x5\n",
-                  "Error de sintaxis:\nn\u00famero no v\u00e1lido\n"
-                  "LISTA DE PAR\u00c1METROS REMOTOS, fila 6, columna Valor\n",
-                  1},
-        // Read as the editor and the other commands read it: converted.
-        CheckCase{"FileWrittenInUtf8", "S1 PWR ON\nXSL1|Canci\xC3\xB3n\n", "", 0},
-        CheckCase{"LoadMessagesThenTheFault", "B4\nM3 C3,X1\n",
-                  "Error de sintaxis:\nB4\nError de sintaxis:\ncomando no v\u00e1lido\n"
-                  "LISTA DE MACROS, fila 1, columna Comandos\n",
-                  1}),
+    ::testing::Values(CheckCase{"ValidProgram", SavedText(EveryKindProgram()), "", 0},
+                      CheckCase{"EmptyFile", "", "", 0},
+                      CheckCase{"BadLinesComeInRegistryOrder", "A12\nR\nB4\nM\n",
+                                "Error de sintaxis:\nB4\nError de sintaxis: M\nError de sintaxis: A12\n"
+                                "Error de sintaxis: R\n",
+                                1},
+                      CheckCase{
+                          "BadCellNamesTableRowAndColumn", "M2 N12\nM3 C3,X1\n",
+                          "Error de sintaxis:\ncomando no v\u00e1lido\nLISTA DE MACROS, fila 2, columna Comandos\n", 1},
+                      CheckCase{"HeaderLosesItsPadding", "B4 9 1\n",
+                                "Error de sintaxis:\nvalor no permitido\nLISTA DE BOTONES, fila 1, columna Tipo\n", 1},
+                      CheckCase{"AccentedCaptionArrivesAsUtf8", "R PORT 98x5\n",
+                                "Error de sintaxis:\nn\u00famero no v\u00e1lido\n"
+                                "LISTA DE PAR\u00c1METROS REMOTOS, fila 6, columna Valor\n",
+                                1},
+                      // Read as the editor and the other commands read it: converted.
+                      CheckCase{"FileWrittenInUtf8", "S1 PWR ON\nXSL1|Canci\xC3\xB3n\n", "", 0},
+                      CheckCase{"LoadMessagesThenTheFault", "B4\nM3 C3,X1\n",
+                                "Error de sintaxis:\nB4\nError de sintaxis:\ncomando no v\u00e1lido\n"
+                                "LISTA DE MACROS, fila 1, columna Comandos\n",
+                                1}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommandTest, UnreadableFilesAreReported)
@@ -122,7 +127,10 @@ struct NormalizeCase {
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const NormalizeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const NormalizeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class NormalizeOutcomeTest : public FileCommandTest, public ::testing::WithParamInterface<NormalizeCase> {};
 
@@ -165,18 +173,19 @@ TEST_F(FileCommandTest, FailedWriteLeavesOutAsItWas)
 TEST_F(FileCommandTest, MergeAddsOnlyTheCommandsOfTheOtherFile)
 {
     const std::string rawCode = std::string(1024, '1');
-    const std::string other = File("other.zolp", "B9 0 1\nXBL9|Otro\nM9 N13\nN13 20DF40BF N 2\nXNL13|Radio\n"
-                                                 "C9 " + rawCode + "\nXCL9|Aire\nS4 VOL+\nXSL4|Volumen\n"
-                                                 "V1 300\nA13 00FF00FF\nR PIN 7\n");
+    const std::string other = File("other.zolp",
+                                   "B9 0 1\nXBL9|Otro\nM9 N13\nN13 20DF40BF N 2\nXNL13|Radio\n"
+                                   "C9 " +
+                                       rawCode +
+                                       "\nXCL9|Aire\nS4 VOL+\nXSL4|Volumen\n"
+                                       "V1 300\nA13 00FF00FF\nR PIN 7\n");
     const std::string out = folder.Path("out.zolp");
     const CliResult result = RunCli({"merge", File("in.zolp", SavedText(EveryKindProgram())), other, out});
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
 
     ProgramLines expected = EveryKindProgram();
-    auto after = [&](const std::string& label) {
-        return std::find(expected.begin(), expected.end(), label) + 1;
-    };
+    auto after = [&](const std::string& label) { return std::find(expected.begin(), expected.end(), label) + 1; };
     expected.insert(after("XNL12|Televisor"), {"N13 20DF40BF N 2", "XNL13|Radio"});
     expected.insert(after("XCL3|Radio"), {"C9 " + rawCode, "XCL9|Aire"});
     expected.insert(after("XSL3|Proyector"), {"S4 VOL+", "XSL4|Volumen"});
@@ -193,5 +202,5 @@ TEST_F(FileCommandTest, MergeWithAnUnreadableFileWritesNothing)
     EXPECT_EQ(ReadBytes(out), "<missing>");
 }
 
-}  // namespace
-}  // namespace clitest
+} // namespace
+} // namespace clitest

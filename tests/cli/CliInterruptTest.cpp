@@ -135,5 +135,5 @@ TEST(CliInterruptTest, DeviceThatNeverStopsSendingIsNotWaitedFor)
     EXPECT_NE(cli.Err().find("hardware not found"), std::string::npos) << cli.Err();
 }
 
-}  // namespace
-}  // namespace clitest
+} // namespace
+} // namespace clitest

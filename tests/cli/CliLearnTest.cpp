@@ -8,8 +8,8 @@
 namespace clitest {
 namespace {
 
-const ProgramLines kProgram{"N1 20DF10EF R 1", "XNL1|TV encender", "N2 00000000 N 1", "XNL2|TV volumen",
-                            "C3",              "XCL3|Radio"};
+const ProgramLines kProgram{"N1 20DF10EF R 1", "XNL1|TV encender", "N2 00000000 N 1", "XNL2|TV volumen", "C3",
+                            "XCL3|Radio"};
 
 class LearnCommandTest : public ::testing::Test {
 protected:
@@ -37,13 +37,16 @@ struct LearntCase {
     const char* name;
     std::string target;
     std::function<void(SimController&)> prepare;
-    std::vector<std::string> learnCommands;   // what the controller receives
-    ProgramLines saved;                       // the program saved into OUT, labels left out
-    std::string err;                          // notice, then what came back
+    std::vector<std::string> learnCommands; // what the controller receives
+    ProgramLines saved;                     // the program saved into OUT, labels left out
+    std::string err;                        // notice, then what came back
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const LearntCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LearntCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class LearntTest : public LearnCommandTest, public ::testing::WithParamInterface<LearntCase> {};
 
@@ -63,28 +66,36 @@ TEST_P(LearntTest, LearnsTheItemAndSavesTheProgram)
 INSTANTIATE_TEST_SUITE_P(
     Targets, LearntTest,
     ::testing::Values(
-        LearntCase{"NecCommandOfTheProgram", "N2", [](SimController& s) { s.SetLearnedNecFields("20DF40BF R 3"); },
+        LearntCase{"NecCommandOfTheProgram",
+                   "N2",
+                   [](SimController& s) { s.SetLearnedNecFields("20DF40BF R 3"); },
                    {"*", "N2 L", "*", "N"},
                    {"N2 20DF40BF R 3", "XNL2|TV volumen", "N1 20DF10EF R 1"},
                    "Apunte el control remoto al controlador y pulse la tecla de \u00abTV volumen\u00bb (N2)\n"
                    "N2 aprendido: 20DF40BF (direcci\u00f3n 0x04, comando 0x02)\n"},
         // The usual sign of a wrong key: the code of another row.
-        LearntCase{"SameCodeAsAnotherRow", "N2", [](SimController& s) { s.SetLearnedNecFields("20DF10EF R 1"); },
+        LearntCase{"SameCodeAsAnotherRow",
+                   "N2",
+                   [](SimController& s) { s.SetLearnedNecFields("20DF10EF R 1"); },
                    {"*", "N2 L", "*", "N"},
                    {"N2 20DF10EF R 1"},
                    "Apunte el control remoto al controlador y pulse la tecla de \u00abTV volumen\u00bb (N2)\n"
                    "N2 aprendido: 20DF10EF (direcci\u00f3n 0x04, comando 0x08), igual a N1 TV encender\n"},
-        LearntCase{"AliasTheProgramLacksIsAdded", "A5", [](SimController& s) { s.SetLearnedAliasCode("20DF40BF"); },
+        LearntCase{"AliasTheProgramLacksIsAdded",
+                   "A5",
+                   [](SimController& s) { s.SetLearnedAliasCode("20DF40BF"); },
                    {"*", "A5 L", "*", "A"},
                    {"A5 20DF40BF", "XAL5|ALIASIR5"},
                    "Apunte el control remoto al controlador y pulse la tecla de \u00abALIASIR5\u00bb (A5)\n"
                    "A5 aprendido: 20DF40BF (direcci\u00f3n 0x04, comando 0x02)\n"},
-        LearntCase{"RawCommand", "C3",
+        LearntCase{"RawCommand",
+                   "C3",
                    [](SimController& s) { s.SetLearnedRawCode(std::vector<unsigned char>(512, 0x5A)); },
                    {"*", "C3", "*", "U3"},
                    {[] {
                        std::string line = "C3 ";
-                       for (int i = 0; i < 512; ++i) line += "5A";
+                       for (int i = 0; i < 512; ++i)
+                           line += "5A";
                        return line;
                    }()},
                    "Apunte el control remoto al controlador y pulse la tecla de \u00abRadio\u00bb (C3)\n"
@@ -99,7 +110,10 @@ struct FailedCase {
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const FailedCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FailedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class LearnFailedTest : public LearnCommandTest, public ::testing::WithParamInterface<FailedCase> {};
 
@@ -116,17 +130,17 @@ TEST_P(LearnFailedTest, WritesNothingAndFails)
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, LearnFailedTest,
-    ::testing::Values(
-        FailedCase{"OtherFirmware", "N2",
-                   [](SimController& s) { s.InjectFault(SimController::Fault::WrongIdentification); },
-                   "hardware not found\nN2: el aprendizaje fall\u00f3\n"},
-        FailedCase{"LearnRefused", "A5", [](SimController& s) { s.InjectFault(SimController::Fault::RefuseAll, "A5 L"); },
-                   "error: A5 L\nA5: el aprendizaje fall\u00f3\n"},
-        FailedCase{"NoNecLineForTheItem", "N2", [](SimController& s) { s.ScriptReply("N", "ok\r\n"); },
-                   "N2: el controlador no aprendi\u00f3 ning\u00fan c\u00f3digo\n"},
-        FailedCase{"NoRawCodeForTheItem", "C3",
-                   [](SimController& s) { s.SetLearnedRawCode(std::vector<unsigned char>(512, 0xFF)); },
-                   "C3: el controlador no aprendi\u00f3 ning\u00fan c\u00f3digo\n"}),
+    ::testing::Values(FailedCase{"OtherFirmware", "N2",
+                                 [](SimController& s) { s.InjectFault(SimController::Fault::WrongIdentification); },
+                                 "hardware not found\nN2: el aprendizaje fall\u00f3\n"},
+                      FailedCase{"LearnRefused", "A5",
+                                 [](SimController& s) { s.InjectFault(SimController::Fault::RefuseAll, "A5 L"); },
+                                 "error: A5 L\nA5: el aprendizaje fall\u00f3\n"},
+                      FailedCase{"NoNecLineForTheItem", "N2", [](SimController& s) { s.ScriptReply("N", "ok\r\n"); },
+                                 "N2: el controlador no aprendi\u00f3 ning\u00fan c\u00f3digo\n"},
+                      FailedCase{"NoRawCodeForTheItem", "C3",
+                                 [](SimController& s) { s.SetLearnedRawCode(std::vector<unsigned char>(512, 0xFF)); },
+                                 "C3: el controlador no aprendi\u00f3 ning\u00fan c\u00f3digo\n"}),
     [](const ::testing::TestParamInfo<FailedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LearnCommandTest, WrongArgumentsExitWithTwo)
@@ -134,7 +148,7 @@ TEST_F(LearnCommandTest, WrongArgumentsExitWithTwo)
     WriteBytes(in, SavedText(kProgram));
     const std::vector<std::vector<std::string>> calls{
         {"learn", in, "B4", out}, {"learn", in, "N", out}, {"learn", in, "N1x", out},
-        {"learn", in, "S2", out}, {"learn", in, "N2"},      {"learn", in, "N2", out, "--verify"},
+        {"learn", in, "S2", out}, {"learn", in, "N2"},     {"learn", in, "N2", out, "--verify"},
     };
     for (const auto& call : calls) {
         SCOPED_TRACE(call[2]);
@@ -145,5 +159,5 @@ TEST_F(LearnCommandTest, WrongArgumentsExitWithTwo)
     EXPECT_TRUE(sim.CommandsReceived().empty());
 }
 
-}  // namespace
-}  // namespace clitest
+} // namespace
+} // namespace clitest

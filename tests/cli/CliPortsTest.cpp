@@ -88,10 +88,11 @@ TEST_F(PortsTest, PortWithoutPermissionNamesTheGroupToJoin)
 
     const CliResult result = ListPorts(true);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find(sim.DevicePath() + "\tMirvak VCP (simulado)\tsin permiso (\u00fanase al grupo dialout)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        result.out.find(sim.DevicePath() + "\tMirvak VCP (simulado)\tsin permiso (\u00fanase al grupo dialout)\n"),
+        std::string::npos)
         << result.out;
 }
 
-}  // namespace
-}  // namespace clitest
+} // namespace
+} // namespace clitest

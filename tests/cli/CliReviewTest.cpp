@@ -13,11 +13,15 @@ struct ReviewCliCase {
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const ReviewCliCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ReviewCliCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ReviewCliTest : public ::testing::TestWithParam<ReviewCliCase> {};
 
-TEST_P(ReviewCliTest, PrintsFindingsAndFailsOnErrorsAndWarnings) {
+TEST_P(ReviewCliTest, PrintsFindingsAndFailsOnErrorsAndWarnings)
+{
     const ReviewCliCase& c = GetParam();
     TempFolder folder;
     const std::string path = folder.Path("p.zolp");
@@ -31,26 +35,30 @@ TEST_P(ReviewCliTest, PrintsFindingsAndFailsOnErrorsAndWarnings) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ReviewCliTest,
     ::testing::Values(
-        ReviewCliCase{"NothingToSay",
-                      {"B1 0 2", "XBL1|Luz", "M2 N12", "XML2|Cine", "N12 20DF10EF R 1", "XNL12|TV"},
-                      0, "", ""},
-        ReviewCliCase{"NotesAloneStillSucceed",
-                      {"B1 0 2", "XBL1|Luz", "M2 N12", "XML2|Cine", "N12 20DF10EF R 1", "XNL12|TV",
-                       "S4 PWR", "XSL4|Proyector"},
-                      0, "NOTA\tLISTA DE COMANDOS SERIAL: fila 1, columna N\xC3\xBAmero de comando\tNinguna macro usa "
-                         "este comando: el controlador lo guarda pero nada lo emite.\n",
-                      ""},
+        ReviewCliCase{
+            "NothingToSay", {"B1 0 2", "XBL1|Luz", "M2 N12", "XML2|Cine", "N12 20DF10EF R 1", "XNL12|TV"}, 0, "", ""},
+        ReviewCliCase{
+            "NotesAloneStillSucceed",
+            {"B1 0 2", "XBL1|Luz", "M2 N12", "XML2|Cine", "N12 20DF10EF R 1", "XNL12|TV", "S4 PWR", "XSL4|Proyector"},
+            0,
+            "NOTA\tLISTA DE COMANDOS SERIAL: fila 1, columna N\xC3\xBAmero de comando\tNinguna macro usa "
+            "este comando: el controlador lo guarda pero nada lo emite.\n",
+            ""},
         ReviewCliCase{"MissingMacroIsAnError",
                       {"B1 0 2 7", "XBL1|Luz", "M2 N12", "XML2|Cine", "N12 20DF10EF R 1", "XNL12|TV"},
-                      1, "ERROR\tLISTA DE BOTONES: fila 1, columna Macros\tLa macro 7 no existe en LISTA DE "
-                         "MACROS. Agregue esa macro o qu\xC3\xADtela de la lista del bot\xC3\xB3n.\n",
+                      1,
+                      "ERROR\tLISTA DE BOTONES: fila 1, columna Macros\tLa macro 7 no existe en LISTA DE "
+                      "MACROS. Agregue esa macro o qu\xC3\xADtela de la lista del bot\xC3\xB3n.\n",
                       ""},
         ReviewCliCase{"UnreadableLinesAreReportedAndFail",
                       {"B1 0 2", "XBL1|Luz", "M2 N12", "XML2|Cine", "N12 20DF10EF R 1", "XNL12|TV", "N13 1"},
-                      1, "", "Error de sintaxis: N13 1\n"}),
+                      1,
+                      "",
+                      "Error de sintaxis: N13 1\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReviewCli, MissingFileAndWrongArguments) {
+TEST(ReviewCli, MissingFileAndWrongArguments)
+{
     TempFolder folder;
     const CliResult missing = RunCli({"review", folder.Path("nada.zolp")});
     EXPECT_EQ(missing.status, 1);
@@ -60,5 +68,5 @@ TEST(ReviewCli, MissingFileAndWrongArguments) {
     EXPECT_EQ(RunCli({"review", "a", "--repair-nec"}).status, 2);
 }
 
-}  // namespace
-}  // namespace clitest
+} // namespace
+} // namespace clitest

@@ -73,7 +73,7 @@ void Collect(int outFd, int errFd, std::string& out, std::string& err)
     }
 }
 
-}  // namespace
+} // namespace
 
 CliResult RunCli(const std::vector<std::string>& arguments, const CliOptions& options)
 {
@@ -157,19 +157,37 @@ const std::string& RawCodeHex()
 ProgramLines EveryKindProgram()
 {
     return {
-        "B4 1 2 7", "XBL4|Luz",
-        "B5 0 3", "XBL5|Persiana",
-        "M2 N12 D10 S3", "XML2|Cine",
-        "M3 C3", "XML3|Radio",
-        "N12 20DF10EF R 1", "XNL12|Televisor",
-        "C3 " + RawCodeHex(), "XCL3|Radio",
-        "S3 PWR  ON", "XSL3|Proyector",
-        "V1 9600", "V2 115200",
-        "A12 20DF10EF", "XAL12|TV",
-        "R HABILITADO Y", "R INSTALACION casa", "R SECTOR 1", "R SSID Mi red", "R WPA2 clave larga",
-        "R PORT 9835", "R DHCP N", "R IP 192.168.1.20", "R MASK 255.255.255.0",
-        "R GATEWAY 192.168.1.1", "R DNS 8.8.8.8", "R PIN 4",
+        "B4 1 2 7",
+        "XBL4|Luz",
+        "B5 0 3",
+        "XBL5|Persiana",
+        "M2 N12 D10 S3",
+        "XML2|Cine",
+        "M3 C3",
+        "XML3|Radio",
+        "N12 20DF10EF R 1",
+        "XNL12|Televisor",
+        "C3 " + RawCodeHex(),
+        "XCL3|Radio",
+        "S3 PWR  ON",
+        "XSL3|Proyector",
+        "V1 9600",
+        "V2 115200",
+        "A12 20DF10EF",
+        "XAL12|TV",
+        "R HABILITADO Y",
+        "R INSTALACION casa",
+        "R SECTOR 1",
+        "R SSID Mi red",
+        "R WPA2 clave larga",
+        "R PORT 9835",
+        "R DHCP N",
+        "R IP 192.168.1.20",
+        "R MASK 255.255.255.0",
+        "R GATEWAY 192.168.1.1",
+        "R DNS 8.8.8.8",
+        "R PIN 4",
     };
 }
 
-}  // namespace clitest
+} // namespace clitest

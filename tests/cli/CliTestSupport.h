@@ -13,7 +13,7 @@
 namespace clitest {
 
 struct CliResult {
-    int status = -1;    // exit status; -1 when the tool did not exit normally
+    int status = -1; // exit status; -1 when the tool did not exit normally
     std::string out;
     std::string err;
 };
@@ -42,4 +42,4 @@ const std::string& RawCodeHex();
 // row followed by its label line, the remote parameters all present).
 ProgramLines EveryKindProgram();
 
-}  // namespace clitest
+} // namespace clitest

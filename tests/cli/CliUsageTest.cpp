@@ -11,7 +11,10 @@ struct UsageCase {
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const UsageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class UsageTest : public ::testing::TestWithParam<UsageCase> {};
 
@@ -20,25 +23,24 @@ TEST_P(UsageTest, ExplainsAndShowsTheUsage)
     const CliResult result = RunCli(GetParam().arguments);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err.rfind("zentrola-cli: " + GetParam().complaint + "\nuso: zentrola-cli ", 0), 0u)
-        << result.err;
+    EXPECT_EQ(result.err.rfind("zentrola-cli: " + GetParam().complaint + "\nuso: zentrola-cli ", 0), 0u) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageTest,
-    ::testing::Values(
-        UsageCase{"NoCommand", {}, "falta la orden"},
-        UsageCase{"UnknownCommand", {"frobnicate"}, "orden desconocida: frobnicate"},
-        UsageCase{"MissingOperand", {"merge", "a", "b"}, "merge: faltan argumentos"},
-        UsageCase{"ExtraOperand", {"check", "a", "b"}, "check: sobran argumentos"},
-        UsageCase{"UnknownOption", {"check", "a", "--fast"}, "opci\u00f3n desconocida: --fast"},
-        UsageCase{"PortForAFileCommand", {"normalize", "a", "b", "--port", "/dev/ttyUSB0"},
-                  "normalize no admite --port"},
-        UsageCase{"TraceForPorts", {"ports", "--trace"}, "ports no admite --trace"},
-        UsageCase{"VerifyForRead", {"read", "out", "--verify"}, "read no admite --verify"},
-        UsageCase{"PortWithoutDevice", {"write", "a", "--port"}, "--port necesita un dispositivo"},
-        UsageCase{"UntestableKind", {"test", "a.zolp", "A12"}, "no se puede probar A12"},
-        UsageCase{"TargetWithoutNumber", {"test", "a.zolp", "N"}, "no se puede probar N"}),
+    ::testing::Values(UsageCase{"NoCommand", {}, "falta la orden"},
+                      UsageCase{"UnknownCommand", {"frobnicate"}, "orden desconocida: frobnicate"},
+                      UsageCase{"MissingOperand", {"merge", "a", "b"}, "merge: faltan argumentos"},
+                      UsageCase{"ExtraOperand", {"check", "a", "b"}, "check: sobran argumentos"},
+                      UsageCase{"UnknownOption", {"check", "a", "--fast"}, "opci\u00f3n desconocida: --fast"},
+                      UsageCase{"PortForAFileCommand",
+                                {"normalize", "a", "b", "--port", "/dev/ttyUSB0"},
+                                "normalize no admite --port"},
+                      UsageCase{"TraceForPorts", {"ports", "--trace"}, "ports no admite --trace"},
+                      UsageCase{"VerifyForRead", {"read", "out", "--verify"}, "read no admite --verify"},
+                      UsageCase{"PortWithoutDevice", {"write", "a", "--port"}, "--port necesita un dispositivo"},
+                      UsageCase{"UntestableKind", {"test", "a.zolp", "A12"}, "no se puede probar A12"},
+                      UsageCase{"TargetWithoutNumber", {"test", "a.zolp", "N"}, "no se puede probar N"}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 TEST(Usage, HelpGoesToStdoutAndSucceeds)
@@ -49,5 +51,5 @@ TEST(Usage, HelpGoesToStdoutAndSucceeds)
     EXPECT_EQ(result.out.rfind("uso: zentrola-cli ", 0), 0u);
 }
 
-}  // namespace
-}  // namespace clitest
+} // namespace
+} // namespace clitest

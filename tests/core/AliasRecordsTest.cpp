@@ -4,7 +4,8 @@
 
 namespace {
 
-TEST(AliasRecords, LoadsLines) {
+TEST(AliasRecords, LoadsLines)
+{
     struct Case {
         const char* name;
         ProgramLines lines;
@@ -17,10 +18,7 @@ TEST(AliasRecords, LoadsLines) {
         {"runs of spaces", {"A  12   20DF10EF"}, {{"ALIASIR12", "12", "20DF10EF", ""}}, {}},
         {"label with trailing blanks", {"A12 20DF10EF", "XAL12|TV  "}, {{"TV", "12", "20DF10EF", ""}}, {}},
         {"empty label", {"A12 20DF10EF", "XAL12||Cocina"}, {{"ALIASIR12", "12", "20DF10EF", ""}}, {}},
-        {"last label line wins",
-         {"XAL12|Sala", "A12 20DF10EF", "XAL12|Patio"},
-         {{"Patio", "12", "20DF10EF", ""}},
-         {}},
+        {"last label line wins", {"XAL12|Sala", "A12 20DF10EF", "XAL12|Patio"}, {{"Patio", "12", "20DF10EF", ""}}, {}},
         {"number matched as text", {"A12 20DF10EF", "XAL012|Cocina"}, {{"ALIASIR12", "12", "20DF10EF", ""}}, {}},
         {"code not checked", {"A12 xyz"}, {{"ALIASIR12", "12", "xyz", ""}}, {}},
         {"three pieces", {"A12 20DF10EF X"}, {}, {"Error de sintaxis: A12 20DF10EF X"}},
@@ -41,13 +39,15 @@ TEST(AliasRecords, LoadsLines) {
     }
 }
 
-TEST(AliasRecords, SavesRecordThenLabel) {
+TEST(AliasRecords, SavesRecordThenLabel)
+{
     const Rows rows{{"TV", "12", "20DF10EF", ""}, {"", "3", "", ""}};
     const ProgramLines expected{"A12 20DF10EF", "XAL12|TV", "A3 ", "XAL3|"};
     EXPECT_EQ(AliasRecords().Save(rows), expected);
 }
 
-TEST(AliasRecords, ReportsFirstBadCell) {
+TEST(AliasRecords, ReportsFirstBadCell)
+{
     struct Case {
         const char* name;
         Row row;
@@ -72,7 +72,8 @@ TEST(AliasRecords, ReportsFirstBadCell) {
     EXPECT_FALSE(FirstFault(AliasRecords(), mixedCase));
 }
 
-TEST(AliasRecords, LearnReplySetsTheCode) {
+TEST(AliasRecords, LearnReplySetsTheCode)
+{
     struct Case {
         const char* name;
         std::string number;
@@ -85,7 +86,10 @@ TEST(AliasRecords, LearnReplySetsTheCode) {
         {"last match decides", "12", {"A12 11111111", "A12  22222222 "}, "22222222", {}},
         {"no match", "12", {"A012 11111111", "N12 11111111 R 1"}, "OLDCODE1", {}},
         {"empty reply", "12", {}, "OLDCODE1", {}},
-        {"malformed match", "12", {"A12 11111111 X", "A12"}, "OLDCODE1",
+        {"malformed match",
+         "12",
+         {"A12 11111111 X", "A12"},
+         "OLDCODE1",
          {"Error de sintaxis: A12 11111111 X", "Error de sintaxis: A12"}},
         {"malformed then good", "12", {"A12", "A12 33333333"}, "33333333", {"Error de sintaxis: A12"}},
         {"empty number", "", {"A12 11111111", "A 44444444"}, "OLDCODE1", {"Error de sintaxis: A 44444444"}},
@@ -100,7 +104,8 @@ TEST(AliasRecords, LearnReplySetsTheCode) {
     }
 }
 
-TEST(AliasRecords, FailedLearnFillsOnlyAnEmptyCode) {
+TEST(AliasRecords, FailedLearnFillsOnlyAnEmptyCode)
+{
     Row empty{"TV", "12", "", ""};
     ApplyAliasLearnFailure(empty);
     EXPECT_EQ(empty[2], "FFFFFFFF");
@@ -110,18 +115,22 @@ TEST(AliasRecords, FailedLearnFillsOnlyAnEmptyCode) {
     EXPECT_EQ(present[2], "20DF10EF");
 }
 
-TEST(AliasRecords, LearnCommandNamesTheAlias) {
+TEST(AliasRecords, LearnCommandNamesTheAlias)
+{
     EXPECT_EQ(AliasLearnCommand("12"), "A12 L");
     EXPECT_EQ(AliasLearnCommand(""), "A L");
 }
 
-TEST(AliasRecords, LearnColumnIsAButtonAndThereIsNoTestColumn) {
+TEST(AliasRecords, LearnColumnIsAButtonAndThereIsNoTestColumn)
+{
     const std::vector<ColumnDef> columns = AliasRecords().Columns();
     ASSERT_EQ(columns.size(), 4u);
-    EXPECT_EQ(columns[2].header, "C\xF3" "digo NEC");
+    EXPECT_EQ(columns[2].header,
+              "C\xF3"
+              "digo NEC");
     EXPECT_EQ(columns[3].kind, ColumnKind::Button);
     EXPECT_FALSE(AliasRecords().HasTestColumn());
     EXPECT_TRUE(AliasRecords().HasRowButtons());
 }
 
-}  // namespace
+} // namespace

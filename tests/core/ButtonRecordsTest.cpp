@@ -11,7 +11,8 @@ struct LoadCase {
     Messages messages;
 };
 
-TEST(ButtonRecords, LoadsLines) {
+TEST(ButtonRecords, LoadsLines)
+{
     const LoadCase cases[] = {
         {"label line", {"B4 1 2 7", "XBL4|Luz"}, {{"Luz", "4", "RETENIDO", "2 7"}}, {}},
         {"no label line", {"B4 1 2 7"}, {{"BOTON4", "4", "RETENIDO", "2 7"}}, {}},
@@ -44,7 +45,8 @@ TEST(ButtonRecords, LoadsLines) {
     }
 }
 
-TEST(ButtonRecords, LoadAppendsToPresentRows) {
+TEST(ButtonRecords, LoadAppendsToPresentRows)
+{
     Rows rows{{"Luz", "4", "RETENIDO", "2 7"}};
     Messages messages;
     ButtonRecords().Load({"B5 0 1"}, rows, messages);
@@ -52,7 +54,8 @@ TEST(ButtonRecords, LoadAppendsToPresentRows) {
     EXPECT_EQ(rows[1], (Row{"BOTON5", "5", "PULSADO", "1"}));
 }
 
-TEST(ButtonRecords, SavesRecordThenLabel) {
+TEST(ButtonRecords, SavesRecordThenLabel)
+{
     struct Case {
         Row row;
         ProgramLines lines;
@@ -70,7 +73,8 @@ TEST(ButtonRecords, SavesRecordThenLabel) {
     }
 }
 
-TEST(ButtonRecords, SavedRowsLoadBack) {
+TEST(ButtonRecords, SavedRowsLoadBack)
+{
     const Rows rows{{"Luz", "4", "RETENIDO", "2 7"}, {"Sala 1", "12", "PULSADO", "1"}};
     Rows loaded;
     Messages messages;
@@ -79,7 +83,8 @@ TEST(ButtonRecords, SavedRowsLoadBack) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST(ButtonRecords, ReportsFirstBadCell) {
+TEST(ButtonRecords, ReportsFirstBadCell)
+{
     struct Case {
         const char* name;
         Rows rows;
@@ -87,18 +92,24 @@ TEST(ButtonRecords, ReportsFirstBadCell) {
         std::string message;
     };
     const Case cases[] = {
-        {"label with a cedilla", {{"Tel\xE7", "4", "PULSADO", "1"}}, 0, 0,
+        {"label with a cedilla",
+         {{"Tel\xE7", "4", "PULSADO", "1"}},
+         0,
+         0,
          "Error de sintaxis:\ncaracter no permitido: \"\xE7\""},
-        {"number with a space", {{"Luz", " 4", "PULSADO", "1"}}, 0, 1,
-         "Error de sintaxis:\nn\xFAmero no v\xE1lido"},
+        {"number with a space", {{"Luz", " 4", "PULSADO", "1"}}, 0, 1, "Error de sintaxis:\nn\xFAmero no v\xE1lido"},
         {"empty type", {{"Luz", "4", "", "1"}}, 0, 2, "Error de sintaxis:\nvalor no permitido"},
-        {"type in lower case", {{"Luz", "4", "pulsado", "1"}}, 0, 2,
+        {"type in lower case", {{"Luz", "4", "pulsado", "1"}}, 0, 2, "Error de sintaxis:\nvalor no permitido"},
+        {"macros with a comma", {{"Luz", "4", "PULSADO", "2,7"}}, 0, 3, "Error de sintaxis:\nvalor no permitido"},
+        {"first row first",
+         {{"Luz", "4", "PULSADO", "x"}, {"L\xFAz", "5", "PULSADO", "1"}},
+         0,
+         3,
          "Error de sintaxis:\nvalor no permitido"},
-        {"macros with a comma", {{"Luz", "4", "PULSADO", "2,7"}}, 0, 3,
-         "Error de sintaxis:\nvalor no permitido"},
-        {"first row first", {{"Luz", "4", "PULSADO", "x"}, {"L\xFAz", "5", "PULSADO", "1"}}, 0, 3,
-         "Error de sintaxis:\nvalor no permitido"},
-        {"row order before column order", {{"Luz", "4", "PULSADO", "1"}, {"Luz", "5", "", "x"}}, 1, 2,
+        {"row order before column order",
+         {{"Luz", "4", "PULSADO", "1"}, {"Luz", "5", "", "x"}},
+         1,
+         2,
          "Error de sintaxis:\nvalor no permitido"},
     };
     for (const Case& c : cases) {
@@ -113,7 +124,8 @@ TEST(ButtonRecords, ReportsFirstBadCell) {
     EXPECT_FALSE(FirstFault(ButtonRecords(), good));
 }
 
-TEST(ButtonRecords, TypeColumnIsAChoiceUnderAWideHeader) {
+TEST(ButtonRecords, TypeColumnIsAChoiceUnderAWideHeader)
+{
     const std::vector<ColumnDef> columns = ButtonRecords().Columns();
     ASSERT_EQ(columns.size(), 4u);
     EXPECT_EQ(columns[1].header, "N\xFAmero");
@@ -124,4 +136,4 @@ TEST(ButtonRecords, TypeColumnIsAChoiceUnderAWideHeader) {
     EXPECT_EQ(ButtonRecords().TestTarget({"Luz", "4", "PULSADO", "1"}), "B4");
 }
 
-}  // namespace
+} // namespace

@@ -4,9 +4,10 @@
 
 namespace {
 
-TEST(CarriedLabels, RowsOfTheSameKindAndNumberKeepTheOpenProgramsLabels) {
-    const ProgramLines open{"B1 0 1",      "XBL1|Luz",         "N1 20DF10EF R 1", "XNL1|TV encender",
-                            "N2 20DF40BF R 1", "XNL2|TV volumen", "XAL1|Mando", "C3 FF", "XCL3|Radio"};
+TEST(CarriedLabels, RowsOfTheSameKindAndNumberKeepTheOpenProgramsLabels)
+{
+    const ProgramLines open{"B1 0 1",          "XBL1|Luz",   "N1 20DF10EF R 1", "XNL1|TV encender", "N2 20DF40BF R 1",
+                            "XNL2|TV volumen", "XAL1|Mando", "C3 FF",           "XCL3|Radio"};
     const struct {
         const char* name;
         ProgramLines read;
@@ -30,4 +31,4 @@ TEST(CarriedLabels, RowsOfTheSameKindAndNumberKeepTheOpenProgramsLabels) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -21,17 +21,19 @@ struct RuleCase {
     CellRule rule;
     std::string text;
     std::vector<std::string> choices;
-    std::string reason;  // empty: the text passes
+    std::string reason; // empty: the text passes
 };
 
 // A case reads as its rule, its text and whether it passes, such as
 // "Number_x2012_Fails" for " 12": letters and digits stay, a space becomes
 // "_", any other byte "x" and its hexadecimal value.
-std::string CaseName(const RuleCase& c) {
-    static const char* const kRuleNames[] = {"None",       "Name",       "Number",  "Choice",  "NumberList",
-                                             "MacroSteps", "HexCode",    "IpChars", "NoSpaces"};
+std::string CaseName(const RuleCase& c)
+{
+    static const char* const kRuleNames[] = {"None",       "Name",    "Number",  "Choice",  "NumberList",
+                                             "MacroSteps", "HexCode", "IpChars", "NoSpaces"};
     std::string name = std::string(kRuleNames[static_cast<int>(c.rule)]) + "_";
-    if (c.text.empty()) name += "Empty";
+    if (c.text.empty())
+        name += "Empty";
     for (unsigned char byte : c.text) {
         if (std::isalnum(byte) && byte < 0x80) {
             name += static_cast<char>(byte);
@@ -44,15 +46,20 @@ std::string CaseName(const RuleCase& c) {
             name += kHex[byte & 15];
         }
     }
-    if (!c.choices.empty()) name += "_Of" + std::to_string(c.choices.size());
+    if (!c.choices.empty())
+        name += "_Of" + std::to_string(c.choices.size());
     return name + (c.reason.empty() ? "_Passes" : "_Fails");
 }
 
-void PrintTo(const RuleCase& c, std::ostream* out) { *out << CaseName(c); }
+void PrintTo(const RuleCase& c, std::ostream* out)
+{
+    *out << CaseName(c);
+}
 
 class CellRuleTest : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(CellRuleTest, GivesTheReasonOrPasses) {
+TEST_P(CellRuleTest, GivesTheReasonOrPasses)
+{
     const RuleCase& c = GetParam();
     const auto reason = BrokenRule(c.rule, c.text, c.choices);
     if (c.reason.empty())
@@ -70,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{CellRule::Name, "", {}, ""}, RuleCase{CellRule::Number, "", {}, ""},
         RuleCase{CellRule::NumberList, "", {}, ""}, RuleCase{CellRule::MacroSteps, "", {}, ""},
         RuleCase{CellRule::IpChars, "", {}, ""}, RuleCase{CellRule::NoSpaces, "", {}, ""},
-        RuleCase{CellRule::HexCode, "", {}, kHexFault},
-        RuleCase{CellRule::Choice, "", kYesNo, kValueFault},
+        RuleCase{CellRule::HexCode, "", {}, kHexFault}, RuleCase{CellRule::Choice, "", kYesNo, kValueFault},
         RuleCase{CellRule::Choice, "", {"", "x"}, ""},
         // Names: letters, digits, space, _ + -, and the single bytes Ñ ñ.
         RuleCase{CellRule::Name, "Sala 1", {}, ""}, RuleCase{CellRule::Name, "TV_LG+", {}, ""},
@@ -94,42 +100,38 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{CellRule::Number, "-1", {}, kNumberFault},
         // Choices: exact and case-sensitive.
         RuleCase{CellRule::Choice, "y", kYesNo, ""}, RuleCase{CellRule::Choice, "Yes", kYesNo, kValueFault},
-        RuleCase{CellRule::Choice, "S", kYesNo, kValueFault},
-        RuleCase{CellRule::Choice, "R ", {"R", "N"}, kValueFault},
+        RuleCase{CellRule::Choice, "S", kYesNo, kValueFault}, RuleCase{CellRule::Choice, "R ", {"R", "N"}, kValueFault},
         // Digit lists: digits and spaces, repeated spaces allowed.
-        RuleCase{CellRule::NumberList, "1 2  30 ", {}, ""},
-        RuleCase{CellRule::NumberList, "1,2", {}, kValueFault},
+        RuleCase{CellRule::NumberList, "1 2  30 ", {}, ""}, RuleCase{CellRule::NumberList, "1,2", {}, kValueFault},
         // Macro steps.
-        RuleCase{CellRule::MacroSteps, "N5 D10 c3", {}, ""},
-        RuleCase{CellRule::MacroSteps, "i1 p2 S3 s4", {}, ""},
+        RuleCase{CellRule::MacroSteps, "N5 D10 c3", {}, ""}, RuleCase{CellRule::MacroSteps, "i1 p2 S3 s4", {}, ""},
         RuleCase{CellRule::MacroSteps, "N5,D10,c3", {}, kStepFault},
         RuleCase{CellRule::MacroSteps, "X1", {}, kStepFault},
         // Hex codes: exactly eight hexadecimal digits.
         RuleCase{CellRule::HexCode, "00ff00FF", {}, ""}, RuleCase{CellRule::HexCode, "FF00FF", {}, kHexFault},
-        RuleCase{CellRule::HexCode, "00FF00G1", {}, kHexFault},
-        RuleCase{CellRule::HexCode, "00FF00FF0", {}, kHexFault},
+        RuleCase{CellRule::HexCode, "00FF00G1", {}, kHexFault}, RuleCase{CellRule::HexCode, "00FF00FF0", {}, kHexFault},
         RuleCase{CellRule::HexCode, "00FF 0FF", {}, kHexFault},
         // IP characters only.
         RuleCase{CellRule::IpChars, "1.2", {}, ""}, RuleCase{CellRule::IpChars, "999.999.999.999", {}, ""},
-        RuleCase{CellRule::IpChars, "....", {}, ""},
-        RuleCase{CellRule::IpChars, "10.0.0.1 ", {}, kIpFault},
+        RuleCase{CellRule::IpChars, "....", {}, ""}, RuleCase{CellRule::IpChars, "10.0.0.1 ", {}, kIpFault},
         // No spaces anywhere; other characters are fine.
-        RuleCase{CellRule::NoSpaces, "Sal\xF3n-1.", {}, ""},
-        RuleCase{CellRule::NoSpaces, "a b", {}, kSpaceFault},
+        RuleCase{CellRule::NoSpaces, "Sal\xF3n-1.", {}, ""}, RuleCase{CellRule::NoSpaces, "a b", {}, kSpaceFault},
         RuleCase{CellRule::NoSpaces, " ", {}, kSpaceFault},
         // No rule: anything passes.
         RuleCase{CellRule::None, std::string("\x80\xFF \0|", 5), {}, ""}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return CaseName(info.param); });
 
-TEST(SintaxErrorMessage, IsThePrefixAndTheReason) {
+TEST(SintaxErrorMessage, IsThePrefixAndTheReason)
+{
     EXPECT_EQ(kSintaxErrorPrefix, "Error de sintaxis:\n");
     EXPECT_EQ(SintaxErrorMessage("valor no permitido"), "Error de sintaxis:\nvalor no permitido");
 }
 
-TEST(CellMessages, NameThePlaceAndTheCharacter) {
+TEST(CellMessages, NameThePlaceAndTheCharacter)
+{
     EXPECT_EQ(CellPlace("LISTA DE PAR\xC1METROS REMOTOS", 8, "Valor"),
               "LISTA DE PAR\xC1METROS REMOTOS, fila 8, columna Valor");
     EXPECT_EQ(UnencodableCharReason(U'\u03A9'), "caracter no representable: U+03A9");
 }
 
-}  // namespace
+} // namespace

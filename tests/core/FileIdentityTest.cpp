@@ -29,12 +29,14 @@ const ProgramLines kProgram = {"R WPA2 secreto", "B1 0 1"};
 
 class FileIdentityTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char name[] = "/tmp/zentrola-identity-XXXXXX";
         ASSERT_NE(::mkdtemp(name), nullptr);
         folder_ = name;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ignored;
         fs::permissions(folder_, fs::perms::owner_all, ignored);
         fs::remove_all(folder_, ignored);
@@ -42,30 +44,36 @@ protected:
 
     std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
 
-    static std::string Contents(const std::string& path) {
+    static std::string Contents(const std::string& path)
+    {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    static void Put(const std::string& path, const std::string& bytes) {
+    static void Put(const std::string& path, const std::string& bytes)
+    {
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    static struct stat StatusOf(const std::string& path) {
+    static struct stat StatusOf(const std::string& path)
+    {
         struct stat status {};
         EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
         return status;
     }
     // The one file in the folder whose name holds ".tmp".
-    std::string TempFile() const {
+    std::string TempFile() const
+    {
         for (const auto& entry : fs::directory_iterator(folder_))
-            if (entry.path().filename().string().find(".tmp") != std::string::npos) return entry.path();
+            if (entry.path().filename().string().find(".tmp") != std::string::npos)
+                return entry.path();
         return {};
     }
 
     fs::path folder_;
 };
 
-TEST_F(FileIdentityTest, CopyBeingWrittenIsPrivateAndGoneWhenAbandoned) {
-    const mode_t savedMask = ::umask(0);   // the most open umask there is
+TEST_F(FileIdentityTest, CopyBeingWrittenIsPrivateAndGoneWhenAbandoned)
+{
+    const mode_t savedMask = ::umask(0); // the most open umask there is
     {
         AtomicFile file(PathOf("casa.zolp"));
         ASSERT_TRUE(file.IsOpen());
@@ -79,13 +87,15 @@ TEST_F(FileIdentityTest, CopyBeingWrittenIsPrivateAndGoneWhenAbandoned) {
     EXPECT_FALSE(fs::exists(PathOf("casa.zolp")));
 }
 
-TEST_F(FileIdentityTest, SaveEndedBySignalLeavesNoCopyBehind) {
+TEST_F(FileIdentityTest, SaveEndedBySignalLeavesNoCopyBehind)
+{
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         InstallTerminationCleanup();
         AtomicFile file(PathOf("casa.zolp"));
-        if (!file.Write("R WPA2 secreto\r")) ::_exit(1);
+        if (!file.Write("R WPA2 secreto\r"))
+            ::_exit(1);
         ::raise(SIGTERM);
         ::_exit(2);
     }
@@ -96,7 +106,8 @@ TEST_F(FileIdentityTest, SaveEndedBySignalLeavesNoCopyBehind) {
     EXPECT_TRUE(TempFile().empty());
 }
 
-TEST_F(FileIdentityTest, NewFileGetsTheUsualModeOnlyWhenComplete) {
+TEST_F(FileIdentityTest, NewFileGetsTheUsualModeOnlyWhenComplete)
+{
     const mode_t savedMask = ::umask(027);
     const bool written = WriteProgramFile(PathOf("nuevo.zolp"), kProgram);
     ::umask(savedMask);
@@ -104,11 +115,12 @@ TEST_F(FileIdentityTest, NewFileGetsTheUsualModeOnlyWhenComplete) {
     EXPECT_EQ(StatusOf(PathOf("nuevo.zolp")).st_mode & 07777, 0640u);
 }
 
-TEST_F(FileIdentityTest, SymbolicLinksAreWrittenThrough) {
+TEST_F(FileIdentityTest, SymbolicLinksAreWrittenThrough)
+{
     fs::create_directory(folder_ / "real");
     Put(PathOf("real/casa.zolp"), "B9 0 0\r");
-    fs::create_symlink("real/casa.zolp", folder_ / "enlace.zolp");   // relative
-    fs::create_symlink(folder_ / "enlace.zolp", folder_ / "otro.zolp");  // a link to a link
+    fs::create_symlink("real/casa.zolp", folder_ / "enlace.zolp");      // relative
+    fs::create_symlink(folder_ / "enlace.zolp", folder_ / "otro.zolp"); // a link to a link
 
     ASSERT_TRUE(WriteProgramFile(PathOf("otro.zolp"), kProgram));
 
@@ -118,7 +130,8 @@ TEST_F(FileIdentityTest, SymbolicLinksAreWrittenThrough) {
     EXPECT_TRUE(TempFile().empty());
 }
 
-TEST_F(FileIdentityTest, ReadOnlyFileIsNotReplaced) {
+TEST_F(FileIdentityTest, ReadOnlyFileIsNotReplaced)
+{
     const std::string path = PathOf("fijo.zolp");
     Put(path, "B9 0 0\r");
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
@@ -136,8 +149,10 @@ TEST_F(FileIdentityTest, ReadOnlyFileIsNotReplaced) {
 
 // Root saving another user's file must leave it that user's: otherwise its
 // owner could no longer open it.
-TEST_F(FileIdentityTest, OwnerGroupAndModeStay) {
-    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+TEST_F(FileIdentityTest, OwnerGroupAndModeStay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
     const std::string path = PathOf("ajeno.zolp");
     Put(path, "B9 0 0\r");
     ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
@@ -154,7 +169,8 @@ TEST_F(FileIdentityTest, OwnerGroupAndModeStay) {
 
 // Reads on a thread, so that a read that blocks fails the test instead of
 // hanging it; the FIFO's writer side releases a blocked reader afterwards.
-TEST_F(FileIdentityTest, OnlyRegularFilesAreRead) {
+TEST_F(FileIdentityTest, OnlyRegularFilesAreRead)
+{
     const std::string fifo = PathOf("tubo.zolp");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     fs::create_directory(folder_ / "carpeta.zolp");
@@ -164,7 +180,8 @@ TEST_F(FileIdentityTest, OnlyRegularFilesAreRead) {
         auto read = std::async(std::launch::async, [&] { return ReadProgramFile(path, lines); });
         if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
             const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
-            if (writer >= 0) ::close(writer);
+            if (writer >= 0)
+                ::close(writer);
             ADD_FAILURE() << "the read did not return";
             read.wait();
             continue;
@@ -174,4 +191,4 @@ TEST_F(FileIdentityTest, OnlyRegularFilesAreRead) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,8 @@ namespace {
 
 // A learn reply sets only the fields after the number: label, number and the
 // "Aprender" cell keep whatever the row holds.
-TEST(LearnReply, SetsOnlyTheFieldsAfterTheNumber) {
+TEST(LearnReply, SetsOnlyTheFieldsAfterTheNumber)
+{
     using Apply = std::function<void(const std::string&, const ProgramLines&, Row&, Messages&)>;
     struct Case {
         const char* name;
@@ -19,9 +20,15 @@ TEST(LearnReply, SetsOnlyTheFieldsAfterTheNumber) {
         Row after;
     };
     const Case cases[] = {
-        {"NEC", ApplyNecLearnReply, {"N12 20DF10EF R 3"}, {"TV", "12", "", "", "", "pulsado"},
+        {"NEC",
+         ApplyNecLearnReply,
+         {"N12 20DF10EF R 3"},
+         {"TV", "12", "", "", "", "pulsado"},
          {"TV", "12", "20DF10EF", "R", "3", "pulsado"}},
-        {"alias", ApplyAliasLearnReply, {"A12 20DF10EF"}, {"TV", "12", "", "pulsado"},
+        {"alias",
+         ApplyAliasLearnReply,
+         {"A12 20DF10EF"},
+         {"TV", "12", "", "pulsado"},
          {"TV", "12", "20DF10EF", "pulsado"}},
     };
     for (const Case& c : cases) {
@@ -34,4 +41,4 @@ TEST(LearnReply, SetsOnlyTheFieldsAfterTheNumber) {
     }
 }
 
-}  // namespace
+} // namespace

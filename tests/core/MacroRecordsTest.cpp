@@ -4,7 +4,8 @@
 
 namespace {
 
-TEST(MacroRecords, LoadsLines) {
+TEST(MacroRecords, LoadsLines)
+{
     struct Case {
         const char* name;
         ProgramLines lines;
@@ -37,20 +38,31 @@ TEST(MacroRecords, LoadsLines) {
     }
 }
 
-TEST(MacroRecords, SavesStepsAsTheyStand) {
+TEST(MacroRecords, SavesStepsAsTheyStand)
+{
     const Rows rows{{"Cine", "2", "N5   D10"}, {"", "3", ""}};
     const ProgramLines expected{"M2 N5   D10", "XML2|Cine", "M3 ", "XML3|"};
     EXPECT_EQ(MacroRecords().Save(rows), expected);
 }
 
-TEST(MacroRecords, ChecksStepCharactersOnly) {
+TEST(MacroRecords, ChecksStepCharactersOnly)
+{
     struct Case {
         const char* steps;
         bool passes;
     };
     const Case cases[] = {
-        {"N5 D10 c3", true}, {"D", true},     {"55", true},          {"NN", true},  {"", true},
-        {"N5,D10", false},   {"X1", false},   {"N\xC9" "5", false}, {"n5\tD1", false},
+        {"N5 D10 c3", true},
+        {"D", true},
+        {"55", true},
+        {"NN", true},
+        {"", true},
+        {"N5,D10", false},
+        {"X1", false},
+        {"N\xC9"
+         "5",
+         false},
+        {"n5\tD1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
@@ -63,7 +75,8 @@ TEST(MacroRecords, ChecksStepCharactersOnly) {
     }
 }
 
-TEST(MacroRecords, ChecksLabelAndNumberFirst) {
+TEST(MacroRecords, ChecksLabelAndNumberFirst)
+{
     const Rows rows{{"Cine", "2", "N1"}, {"Cine.", "x", "X1"}};
     const auto fault = FirstFault(MacroRecords(), rows);
     ASSERT_TRUE(fault);
@@ -72,7 +85,8 @@ TEST(MacroRecords, ChecksLabelAndNumberFirst) {
     EXPECT_EQ(fault->message, "Error de sintaxis:\ncaracter no permitido: \".\"");
 }
 
-TEST(MacroRecords, LegendExplainsTheSixStepLetters) {
+TEST(MacroRecords, LegendExplainsTheSixStepLetters)
+{
     ASSERT_NE(MacroRecords().Legend(), nullptr);
     EXPECT_STREQ(MacroRecords().Legend(),
                  "N -> Infrarrojo NEC\nC -> Infrarojo Crudo\nS -> Comando Serial\n"
@@ -80,4 +94,4 @@ TEST(MacroRecords, LegendExplainsTheSixStepLetters) {
                  "P -> Redireccionamiento Serial");
 }
 
-}  // namespace
+} // namespace

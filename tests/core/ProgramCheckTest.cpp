@@ -16,7 +16,8 @@ struct CheckCase {
     ProgramLines lines;
 };
 
-std::vector<CheckCase> Cases() {
+std::vector<CheckCase> Cases()
+{
     ProgramLines example;
     EXPECT_TRUE(ReadProgramFile(ZENTROLA_SOURCE_DIR "/examples/ejemplo.zolp", example));
     return {
@@ -38,7 +39,8 @@ std::vector<CheckCase> Cases() {
 
 class ProgramCheckTest : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(ProgramCheckTest, GivesWhatTheWholeDocumentGives) {
+TEST_P(ProgramCheckTest, GivesWhatTheWholeDocumentGives)
+{
     const ProgramLines& lines = GetParam().lines;
     ProgramDocument document;
     document.ClearAll();
@@ -52,7 +54,8 @@ TEST_P(ProgramCheckTest, GivesWhatTheWholeDocumentGives) {
         const ProgramCheck check = CheckProgramText(text, part);
         EXPECT_EQ(check.messages, messages);
         ASSERT_EQ(check.fault.has_value(), fault.has_value());
-        if (!fault) continue;
+        if (!fault)
+            continue;
         EXPECT_EQ(check.fault->table, fault->table);
         EXPECT_EQ(check.fault->fault.row, fault->fault.row);
         EXPECT_EQ(check.fault->fault.col, fault->fault.col);
@@ -63,4 +66,4 @@ TEST_P(ProgramCheckTest, GivesWhatTheWholeDocumentGives) {
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramCheckTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
-}  // namespace
+} // namespace

@@ -13,31 +13,51 @@ enum Table { Buttons, Macros, Nec, Raw, Serial, Speeds, Aliases, Remote };
 
 // A program with every kind, as a saved file holds it: registry order, each
 // record followed by its label line.
-ProgramLines SavedProgram() {
+ProgramLines SavedProgram()
+{
     return {
-        "B4 1 2 7", "XBL4|Luz",
-        "B5 0 3", "XBL5|Persiana",
-        "M2 N12 D10 S3", "XML2|Cine",
-        "M3 C3", "XML3|Radio",
-        "N12 20DF10EF R 1", "XNL12|Televisor",
-        "C3 " + kRawCode, "XCL3|Radio",
-        "S3 PWR  ON", "XSL3|Proyector",
+        "B4 1 2 7",
+        "XBL4|Luz",
+        "B5 0 3",
+        "XBL5|Persiana",
+        "M2 N12 D10 S3",
+        "XML2|Cine",
+        "M3 C3",
+        "XML3|Radio",
+        "N12 20DF10EF R 1",
+        "XNL12|Televisor",
+        "C3 " + kRawCode,
+        "XCL3|Radio",
+        "S3 PWR  ON",
+        "XSL3|Proyector",
         "V1 9600",
-        "A12 20DF10EF", "XAL12|TV",
-        "R HABILITADO Y", "R INSTALACION casa", "R SECTOR 1", "R SSID Mi red", "R WPA2 clave larga",
-        "R PORT 9835", "R DHCP N", "R IP 192.168.1.20", "R MASK 255.255.255.0",
-        "R GATEWAY 192.168.1.1", "R DNS 8.8.8.8", "R PIN 4",
+        "A12 20DF10EF",
+        "XAL12|TV",
+        "R HABILITADO Y",
+        "R INSTALACION casa",
+        "R SECTOR 1",
+        "R SSID Mi red",
+        "R WPA2 clave larga",
+        "R PORT 9835",
+        "R DHCP N",
+        "R IP 192.168.1.20",
+        "R MASK 255.255.255.0",
+        "R GATEWAY 192.168.1.1",
+        "R DNS 8.8.8.8",
+        "R PIN 4",
     };
 }
 
-ProgramLines WithoutLabels(ProgramLines lines) {
+ProgramLines WithoutLabels(ProgramLines lines)
+{
     lines.erase(std::remove_if(lines.begin(), lines.end(),
                                [](const std::string& line) { return !line.empty() && line[0] == 'X'; }),
                 lines.end());
     return lines;
 }
 
-ProgramDocument Loaded(const ProgramLines& lines) {
+ProgramDocument Loaded(const ProgramLines& lines)
+{
     ProgramDocument document;
     Messages messages;
     document.LoadAll(lines, messages);
@@ -45,15 +65,18 @@ ProgramDocument Loaded(const ProgramLines& lines) {
     return document;
 }
 
-TEST(ProgramDocument, TablesFollowTheRegistryOrder) {
+TEST(ProgramDocument, TablesFollowTheRegistryOrder)
+{
     const ProgramDocument document;
     ASSERT_EQ(document.TableCount(), 8);
     std::string letters;
-    for (int i = 0; i < document.TableCount(); ++i) letters += document.Kind(i).Letter();
+    for (int i = 0; i < document.TableCount(); ++i)
+        letters += document.Kind(i).Letter();
     EXPECT_EQ(letters, "BMNCSVAR");
 }
 
-TEST(ProgramDocument, NewProgramHoldsOnlyTheFixedRows) {
+TEST(ProgramDocument, NewProgramHoldsOnlyTheFixedRows)
+{
     const ProgramDocument document;
     EXPECT_EQ(document.Table(Speeds).size(), 2u);
     EXPECT_EQ(document.Table(Remote).size(), 12u);
@@ -64,14 +87,16 @@ TEST(ProgramDocument, NewProgramHoldsOnlyTheFixedRows) {
     EXPECT_FALSE(document.Validate());
 }
 
-TEST(ProgramDocument, LoadedProgramCollectsToTheSameLines) {
+TEST(ProgramDocument, LoadedProgramCollectsToTheSameLines)
+{
     const ProgramDocument document = Loaded(SavedProgram());
     EXPECT_EQ(document.Collect(false), SavedProgram());
     EXPECT_EQ(document.Collect(true), WithoutLabels(SavedProgram()));
     EXPECT_FALSE(document.Validate());
 }
 
-TEST(ProgramDocument, CollectPutsKindsInRegistryOrder) {
+TEST(ProgramDocument, CollectPutsKindsInRegistryOrder)
+{
     ProgramLines shuffled = SavedProgram();
     std::reverse(shuffled.begin(), shuffled.end());
     const ProgramDocument document = Loaded(shuffled);
@@ -85,7 +110,8 @@ TEST(ProgramDocument, CollectPutsKindsInRegistryOrder) {
     EXPECT_EQ(document.Collect(false), expected);
 }
 
-TEST(ProgramDocument, ExampleProgramLoadsAndSavesUnchanged) {
+TEST(ProgramDocument, ExampleProgramLoadsAndSavesUnchanged)
+{
     ProgramLines example;
     ASSERT_TRUE(ReadProgramFile(std::string(ZENTROLA_SOURCE_DIR) + "/examples/ejemplo.zolp", example));
     const ProgramDocument document = Loaded(example);
@@ -93,7 +119,8 @@ TEST(ProgramDocument, ExampleProgramLoadsAndSavesUnchanged) {
     EXPECT_FALSE(document.Validate());
 }
 
-TEST(ProgramDocument, ProgramFromTheControllerGetsDefaultLabels) {
+TEST(ProgramDocument, ProgramFromTheControllerGetsDefaultLabels)
+{
     const ProgramDocument document = Loaded(WithoutLabels(SavedProgram()));
     EXPECT_EQ(document.Table(Buttons)[0][0], "BOTON4");
     EXPECT_EQ(document.Table(Macros)[1][0], "MACRO3");
@@ -101,7 +128,8 @@ TEST(ProgramDocument, ProgramFromTheControllerGetsDefaultLabels) {
     EXPECT_EQ(document.Collect(true), WithoutLabels(SavedProgram()));
 }
 
-TEST(ProgramDocument, LoadMessagesComeInRegistryOrder) {
+TEST(ProgramDocument, LoadMessagesComeInRegistryOrder)
+{
     ProgramDocument document;
     Messages messages;
     document.LoadAll({"R", "A12", "V1 9600 8", "M", "B4"}, messages);
@@ -110,7 +138,8 @@ TEST(ProgramDocument, LoadMessagesComeInRegistryOrder) {
     EXPECT_EQ(messages, expected);
 }
 
-TEST(ProgramDocument, ClearAllRestoresTheFixedRows) {
+TEST(ProgramDocument, ClearAllRestoresTheFixedRows)
+{
     ProgramDocument document = Loaded(SavedProgram());
     document.ClearAll();
     const ProgramDocument fresh;
@@ -120,7 +149,8 @@ TEST(ProgramDocument, ClearAllRestoresTheFixedRows) {
     }
 }
 
-TEST(ProgramDocument, LoadingTwiceWithoutClearingKeepsTwoSpeedRows) {
+TEST(ProgramDocument, LoadingTwiceWithoutClearingKeepsTwoSpeedRows)
+{
     ProgramDocument document = Loaded(SavedProgram());
     Messages messages;
     document.LoadAll(SavedProgram(), messages);
@@ -129,7 +159,8 @@ TEST(ProgramDocument, LoadingTwiceWithoutClearingKeepsTwoSpeedRows) {
     EXPECT_EQ(document.Table(Buttons).size(), 4u);
 }
 
-TEST(ProgramDocument, MergeAddsOnlyCommands) {
+TEST(ProgramDocument, MergeAddsOnlyCommands)
+{
     ProgramDocument document = Loaded(SavedProgram());
     const ProgramDocument before = document;
     ProgramLines other = SavedProgram();
@@ -148,7 +179,8 @@ TEST(ProgramDocument, MergeAddsOnlyCommands) {
     }
 }
 
-TEST(ProgramDocument, ValidateReportsTheFirstTableInRegistryOrder) {
+TEST(ProgramDocument, ValidateReportsTheFirstTableInRegistryOrder)
+{
     ProgramDocument document = Loaded(SavedProgram());
     document.Table(Aliases)[0][2] = "20DF10E";
     document.Table(Macros)[1][2] = "C3,X1";
@@ -167,4 +199,4 @@ TEST(ProgramDocument, ValidateReportsTheFirstTableInRegistryOrder) {
     EXPECT_EQ(fault->fault.message, "Error de sintaxis:\ncodigo no v\xE1lido");
 }
 
-}  // namespace
+} // namespace

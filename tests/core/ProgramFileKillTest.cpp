@@ -22,16 +22,20 @@ namespace {
 
 // Lines that differ from one program to the other at every position, and
 // programs of different sizes, so that any mix of the two shows.
-ProgramLines Program(char kind, int count) {
+ProgramLines Program(char kind, int count)
+{
     ProgramLines lines;
     for (int i = 0; i < count; ++i)
-        lines.push_back(std::string(1, kind) + std::to_string(i) + " " + std::string(40, static_cast<char>('a' + i % 26)));
+        lines.push_back(std::string(1, kind) + std::to_string(i) + " " +
+                        std::string(40, static_cast<char>('a' + i % 26)));
     return lines;
 }
 
-std::string Contents(const std::string& path) {
+std::string Contents(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
-    if (!in) return "<no file>";
+    if (!in)
+        return "<no file>";
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -42,15 +46,19 @@ protected:
 
     // A child that saves the two programs in turn until it is killed; returns
     // once it has started.
-    pid_t StartSaving(const std::string& path, const ProgramLines& first, const ProgramLines& second) {
+    pid_t StartSaving(const std::string& path, const ProgramLines& first, const ProgramLines& second)
+    {
         int ready[2];
-        if (::pipe(ready) != 0) return -1;
+        if (::pipe(ready) != 0)
+            return -1;
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(ready[0]);
             const char go = 'g';
-            if (::write(ready[1], &go, 1) != 1) ::_exit(1);
-            for (unsigned long i = 0;; ++i) WriteProgramFile(path, i % 2 == 0 ? first : second);
+            if (::write(ready[1], &go, 1) != 1)
+                ::_exit(1);
+            for (unsigned long i = 0;; ++i)
+                WriteProgramFile(path, i % 2 == 0 ? first : second);
         }
         ::close(ready[1]);
         char go = 0;
@@ -62,7 +70,8 @@ protected:
     fs::path folder_;
 };
 
-TEST_F(ProgramFileKillTest, KilledSaveLeavesTheOldOrTheNewFile) {
+TEST_F(ProgramFileKillTest, KilledSaveLeavesTheOldOrTheNewFile)
+{
     const std::string path = (folder_ / "p.zolp").string();
     const ProgramLines oldProgram = Program('N', 3000);
     const ProgramLines newProgram = Program('S', 2000);
@@ -72,7 +81,8 @@ TEST_F(ProgramFileKillTest, KilledSaveLeavesTheOldOrTheNewFile) {
 
     // Kills are spread over about two saves, whatever a save costs here.
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(WriteProgramFile(path, oldProgram));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(WriteProgramFile(path, oldProgram));
     const auto saveMicros =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() / 3;
     std::mt19937 random(20240611);
@@ -102,4 +112,4 @@ TEST_F(ProgramFileKillTest, KilledSaveLeavesTheOldOrTheNewFile) {
     RecordProperty("new_file_after_kill", newSeen);
 }
 
-}  // namespace
+} // namespace

@@ -24,28 +24,31 @@ struct SplitCase {
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SplitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class SplitProgramTextTest : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitProgramTextTest, GivesTheNonEmptyLines) {
+TEST_P(SplitProgramTextTest, GivesTheNonEmptyLines)
+{
     EXPECT_EQ(SplitProgramText(GetParam().text), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LineEnds, SplitProgramTextTest,
-    ::testing::Values(
-        SplitCase{"CarriageReturns", "A1 X\rB2 Y\r\r", {"A1 X", "B2 Y"}},
-        SplitCase{"CrLf", "A1 X\r\nB2 Y\r\n\r\n", {"A1 X", "B2 Y"}},
-        SplitCase{"LineFeeds", "A1 X\nB2 Y\n", {"A1 X", "B2 Y"}},
-        SplitCase{"Mixed", "A\r\nB\nC\rD\n\rE", {"A", "B", "C", "D", "E"}},
-        SplitCase{"LastLineWithoutEnd", "A\rB", {"A", "B"}},
-        SplitCase{"EmptyLinesDropped", "\r\n\nA\r\r\n\n\rB\n\n", {"A", "B"}},
-        SplitCase{"BlankLinesKept", "A\r  \r\t\rB ", {"A", "  ", "\t", "B "}},
-        SplitCase{"Nothing", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LineEnds, SplitProgramTextTest,
+                         ::testing::Values(SplitCase{"CarriageReturns", "A1 X\rB2 Y\r\r", {"A1 X", "B2 Y"}},
+                                           SplitCase{"CrLf", "A1 X\r\nB2 Y\r\n\r\n", {"A1 X", "B2 Y"}},
+                                           SplitCase{"LineFeeds", "A1 X\nB2 Y\n", {"A1 X", "B2 Y"}},
+                                           SplitCase{"Mixed", "A\r\nB\nC\rD\n\rE", {"A", "B", "C", "D", "E"}},
+                                           SplitCase{"LastLineWithoutEnd", "A\rB", {"A", "B"}},
+                                           SplitCase{"EmptyLinesDropped", "\r\n\nA\r\r\n\n\rB\n\n", {"A", "B"}},
+                                           SplitCase{"BlankLinesKept", "A\r  \r\t\rB ", {"A", "  ", "\t", "B "}},
+                                           SplitCase{"Nothing", "", {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(JoinProgramText, EachLineEndsInCrThenOneEmptyLine) {
+TEST(JoinProgramText, EachLineEndsInCrThenOneEmptyLine)
+{
     EXPECT_EQ(JoinProgramText({"B1 0 1", "XBL1|Puerta"}), "B1 0 1\rXBL1|Puerta\r\r");
     EXPECT_EQ(JoinProgramText({}), "\r");
 }
@@ -57,23 +60,28 @@ protected:
 
     std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
 
-    static std::string Contents(const std::string& path) {
+    static std::string Contents(const std::string& path)
+    {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    static void Put(const std::string& path, const std::string& bytes) {
+    static void Put(const std::string& path, const std::string& bytes)
+    {
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> FolderEntries() const
+    {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(folder_))
+            names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    static mode_t ModeOf(const std::string& path) {
+    static mode_t ModeOf(const std::string& path)
+    {
         struct stat st {};
         EXPECT_EQ(::stat(path.c_str(), &st), 0);
         return st.st_mode & 07777;
@@ -82,10 +90,12 @@ protected:
     fs::path folder_;
 };
 
-TEST_F(ProgramFileTest, EveryByteButLineEndsRoundTrips) {
+TEST_F(ProgramFileTest, EveryByteButLineEndsRoundTrips)
+{
     std::string allBytes;
     for (int b = 0; b < 256; ++b)
-        if (b != '\r' && b != '\n') allBytes += static_cast<char>(b);
+        if (b != '\r' && b != '\n')
+            allBytes += static_cast<char>(b);
     ASSERT_EQ(allBytes.size(), 254u);
     const ProgramLines lines = {"S1 " + allBytes, allBytes, " ", "XSL1|Ba\xF1o \xD1"};
     const std::string path = PathOf("todo.zolp");
@@ -97,7 +107,8 @@ TEST_F(ProgramFileTest, EveryByteButLineEndsRoundTrips) {
     EXPECT_EQ(read, lines);
 }
 
-TEST_F(ProgramFileTest, ReadAppendsInFileOrder) {
+TEST_F(ProgramFileTest, ReadAppendsInFileOrder)
+{
     const std::string path = PathOf("a.zolp");
     Put(path, "N1 20DF10EF R 1\r\n\r\nXNL1|TV\n");
     ProgramLines lines = {"A1 00FF00FF"};
@@ -105,7 +116,8 @@ TEST_F(ProgramFileTest, ReadAppendsInFileOrder) {
     EXPECT_EQ(lines, (ProgramLines{"A1 00FF00FF", "N1 20DF10EF R 1", "XNL1|TV"}));
 }
 
-TEST_F(ProgramFileTest, UnreadableFileLeavesLinesAlone) {
+TEST_F(ProgramFileTest, UnreadableFileLeavesLinesAlone)
+{
     const ProgramLines before = {"B1 0 1"};
     for (const std::string& path : {PathOf("missing.zolp"), folder_.string()}) {
         ProgramLines lines = before;
@@ -114,7 +126,8 @@ TEST_F(ProgramFileTest, UnreadableFileLeavesLinesAlone) {
     }
 }
 
-TEST_F(ProgramFileTest, ReplacesAnEarlierFileWhole) {
+TEST_F(ProgramFileTest, ReplacesAnEarlierFileWhole)
+{
     const std::string path = PathOf("p.zolp");
     Put(path, std::string(10000, 'x'));
     ASSERT_TRUE(WriteProgramFile(path, {"V1 9600"}));
@@ -122,7 +135,8 @@ TEST_F(ProgramFileTest, ReplacesAnEarlierFileWhole) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"p.zolp"});
 }
 
-TEST_F(ProgramFileTest, WriteFailsWhereNoFileCanBe) {
+TEST_F(ProgramFileTest, WriteFailsWhereNoFileCanBe)
+{
     const std::string intoDirectory = PathOf("sub");
     fs::create_directory(intoDirectory);
     EXPECT_FALSE(WriteProgramFile(intoDirectory, {"V1 9600"}));
@@ -136,7 +150,8 @@ TEST_F(ProgramFileTest, WriteFailsWhereNoFileCanBe) {
 
 // A write cut short (here by the file size limit, which also binds root)
 // leaves the earlier file as it was and no temporary file behind.
-TEST_F(ProgramFileTest, FailedWriteKeepsTheEarlierFile) {
+TEST_F(ProgramFileTest, FailedWriteKeepsTheEarlierFile)
+{
     const std::string path = PathOf("p.zolp");
     const std::string earlier = "B1 0 1\rXBL1|Puerta\r\r";
     Put(path, earlier);
@@ -156,7 +171,8 @@ TEST_F(ProgramFileTest, FailedWriteKeepsTheEarlierFile) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"p.zolp"});
 }
 
-TEST_F(ProgramFileTest, NewFileGetsTheUsualMode) {
+TEST_F(ProgramFileTest, NewFileGetsTheUsualMode)
+{
     const mode_t savedMask = ::umask(022);
     const bool written = WriteProgramFile(PathOf("new.zolp"), {"V1 9600"});
     ::umask(savedMask);
@@ -164,7 +180,8 @@ TEST_F(ProgramFileTest, NewFileGetsTheUsualMode) {
     EXPECT_EQ(ModeOf(PathOf("new.zolp")), 0644u);
 }
 
-TEST_F(ProgramFileTest, ExistingFileKeepsItsMode) {
+TEST_F(ProgramFileTest, ExistingFileKeepsItsMode)
+{
     for (const mode_t mode : {mode_t{0640}, mode_t{0600}, mode_t{0664}}) {
         const std::string path = PathOf("old.zolp");
         Put(path, "V1 9600\r\r");
@@ -175,4 +192,4 @@ TEST_F(ProgramFileTest, ExistingFileKeepsItsMode) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -6,12 +6,19 @@
 
 namespace {
 
-const RecordKind& RawIr() { return RawIrRecords(); }
+const RecordKind& RawIr()
+{
+    return RawIrRecords();
+}
 
-std::string Code(char digit) { return std::string(1024, digit); }
+std::string Code(char digit)
+{
+    return std::string(1024, digit);
+}
 
 // A raw row: label, number, the learn button, the code's size, the code.
-Row RawRow(const std::string& label, const std::string& number, const std::string& code) {
+Row RawRow(const std::string& label, const std::string& number, const std::string& code)
+{
     return {label, number, "", RawCodeSizeText(code), code};
 }
 
@@ -22,11 +29,15 @@ struct LoadCase {
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LoadCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RawIrLoadTest : public ::testing::TestWithParam<LoadCase> {};
 
-TEST_P(RawIrLoadTest, ReadsItsLinesWithoutMessages) {
+TEST_P(RawIrLoadTest, ReadsItsLinesWithoutMessages)
+{
     const LoadCase& c = GetParam();
     Rows rows;
     Messages messages;
@@ -37,19 +48,19 @@ TEST_P(RawIrLoadTest, ReadsItsLinesWithoutMessages) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RawIrLoadTest,
-    ::testing::Values(
-        LoadCase{"WellFormed", {"C3 " + Code('A'), "XCL3|Radio"}, {RawRow("Radio", "3", Code('A'))}},
-        LoadCase{"ExtraSpaces", {"C  3   " + Code('A') + "  "}, {RawRow("IRCRUDO3", "3", Code('A'))}},
-        LoadCase{"NoCode", {"C3"}, {RawRow("IRCRUDO3", "3", EmptyRawCode())}},
-        LoadCase{"TwoPiecesAfterTheNumber", {"C3 AB CD"}, {RawRow("IRCRUDO3", "3", EmptyRawCode())}},
-        LoadCase{"LetterAlone", {"C"}, {RawRow("IRCRUDO", "", EmptyRawCode())}},
-        LoadCase{"CodeKeptAsWritten", {"C4 12ab"}, {RawRow("IRCRUDO4", "4", "12ab")}},
-        LoadCase{"LabelWithBlanks", {"C3 AB", "XCL3| Radio  FM "}, {RawRow("Radio  FM", "3", "AB")}},
-        LoadCase{"NumbersMatchAsText", {"C3 AB", "XCL03|Radio"}, {RawRow("IRCRUDO3", "3", "AB")}},
-        LoadCase{"OtherLinesIgnored", {"N3 20DF10EF R 1", "c3 AB", "XCL3|Radio"}, {}}),
+    ::testing::Values(LoadCase{"WellFormed", {"C3 " + Code('A'), "XCL3|Radio"}, {RawRow("Radio", "3", Code('A'))}},
+                      LoadCase{"ExtraSpaces", {"C  3   " + Code('A') + "  "}, {RawRow("IRCRUDO3", "3", Code('A'))}},
+                      LoadCase{"NoCode", {"C3"}, {RawRow("IRCRUDO3", "3", EmptyRawCode())}},
+                      LoadCase{"TwoPiecesAfterTheNumber", {"C3 AB CD"}, {RawRow("IRCRUDO3", "3", EmptyRawCode())}},
+                      LoadCase{"LetterAlone", {"C"}, {RawRow("IRCRUDO", "", EmptyRawCode())}},
+                      LoadCase{"CodeKeptAsWritten", {"C4 12ab"}, {RawRow("IRCRUDO4", "4", "12ab")}},
+                      LoadCase{"LabelWithBlanks", {"C3 AB", "XCL3| Radio  FM "}, {RawRow("Radio  FM", "3", "AB")}},
+                      LoadCase{"NumbersMatchAsText", {"C3 AB", "XCL03|Radio"}, {RawRow("IRCRUDO3", "3", "AB")}},
+                      LoadCase{"OtherLinesIgnored", {"N3 20DF10EF R 1", "c3 AB", "XCL3|Radio"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RawIrRecords, RowsCarryTheCodeInTheirHiddenField) {
+TEST(RawIrRecords, RowsCarryTheCodeInTheirHiddenField)
+{
     EXPECT_EQ(RawIr().ColumnCount(), 4);
     EXPECT_EQ(RawIr().HiddenFields(), 1);
     EXPECT_EQ(RawIr().NewRow(), (Row{"", "", "", "vac\xEDo", EmptyRawCode()}));
@@ -59,14 +70,16 @@ TEST(RawIrRecords, RowsCarryTheCodeInTheirHiddenField) {
     EXPECT_EQ(RawIr().TestTarget(RawRow("Radio", "3", Code('A'))), "C3");
 }
 
-TEST(RawIrRecords, SavesRecordThenLabel) {
+TEST(RawIrRecords, SavesRecordThenLabel)
+{
     const Rows rows = {RawRow("Radio", "3", EmptyRawCode()), RawRow("TV", "4", "12ab")};
     EXPECT_EQ(RawIr().Save(rows), (ProgramLines{"C3 " + EmptyRawCode(), "XCL3|Radio", "C4 12ab", "XCL4|TV"}));
 }
 
 // Loading and merging both append: the codes of the rows present stay with
 // their rows, and each read row brings its own code.
-TEST(RawIrRecords, CodesStayInStepWhenRowsAreAppended) {
+TEST(RawIrRecords, CodesStayInStepWhenRowsAreAppended)
+{
     const Rows present = {RawRow("A", "1", Code('1')), RawRow("B", "2", Code('2')), RawRow("C", "3", Code('3'))};
     const ProgramLines file = {"C7 " + Code('7'), "XCL7|Siete", "C8", "XCL8|Ocho"};
     for (const bool merge : {true, false}) {
@@ -83,7 +96,8 @@ TEST(RawIrRecords, CodesStayInStepWhenRowsAreAppended) {
     }
 }
 
-TEST(RawIrRecords, SaveAndLoadGiveTheSameRows) {
+TEST(RawIrRecords, SaveAndLoadGiveTheSameRows)
+{
     const Rows rows = {RawRow("Radio", "3", Code('A')), RawRow("TV", "4", Code('B'))};
     Rows loaded;
     Messages messages;
@@ -91,7 +105,8 @@ TEST(RawIrRecords, SaveAndLoadGiveTheSameRows) {
     EXPECT_EQ(loaded, rows);
 }
 
-TEST(RawIrRecords, ChecksLabelThenNumber) {
+TEST(RawIrRecords, ChecksLabelThenNumber)
+{
     const Rows rows = {RawRow("Radio", "3", "not a code"), RawRow("T.V", "x", "")};
     const auto fault = FirstFault(RawIr(), rows);
     ASSERT_TRUE(fault);
@@ -103,16 +118,20 @@ TEST(RawIrRecords, ChecksLabelThenNumber) {
 struct LearnCase {
     const char* name;
     std::string text;
-    std::string code;  // the row's code afterwards
+    std::string code; // the row's code afterwards
     Messages messages;
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const LearnCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LearnCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RawIrLearnTest : public ::testing::TestWithParam<LearnCase> {};
 
-TEST_P(RawIrLearnTest, TakesTheCodeOfTheText) {
+TEST_P(RawIrLearnTest, TakesTheCodeOfTheText)
+{
     const LearnCase& c = GetParam();
     Row row = RawRow("Radio", "3", Code('A'));
     Messages messages;
@@ -131,10 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The code column tells whether a row holds a code, and its size; the file
 // never holds it.
-TEST(RawIrRecords, TheCodeColumnShowsTheSize) {
+TEST(RawIrRecords, TheCodeColumnShowsTheSize)
+{
     EXPECT_EQ(RawCodeSizeText(Code('A')), "512 bytes");
     EXPECT_EQ(RawCodeSizeText(EmptyRawCode()), "vac\xEDo");
-    EXPECT_EQ(RawCodeSizeText("ff00"), "vac\xEDo");   // the controller's mark of a number without code
+    EXPECT_EQ(RawCodeSizeText("ff00"), "vac\xEDo"); // the controller's mark of a number without code
     EXPECT_EQ(RawCodeSizeText(""), "vac\xEDo");
     EXPECT_EQ(RawCodeSizeText("AB"), "1 byte");
     Row row = RawRow("Radio", "3", EmptyRawCode());
@@ -143,10 +163,11 @@ TEST(RawIrRecords, TheCodeColumnShowsTheSize) {
     EXPECT_EQ(RawIr().Save({row}), (ProgramLines{"C3 " + Code('B'), "XCL3|Radio"}));
 }
 
-TEST(RawIrRecords, FailedLearnGivesAnEmptyCodeOnlyWhereThereWasNone) {
+TEST(RawIrRecords, FailedLearnGivesAnEmptyCodeOnlyWhereThereWasNone)
+{
     EXPECT_EQ(RawIrLearnFailureCode(""), EmptyRawCode());
     EXPECT_EQ(RawIrLearnFailureCode("12ab"), "12ab");
     EXPECT_EQ(RawIrLearnCommand("3"), "C3");
 }
 
-}  // namespace
+} // namespace

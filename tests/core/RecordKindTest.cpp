@@ -4,13 +4,16 @@
 
 namespace {
 
-TEST(AllRecordKinds, RegistryOrder) {
+TEST(AllRecordKinds, RegistryOrder)
+{
     std::string letters;
-    for (const RecordKind* kind : AllRecordKinds()) letters += kind->Letter();
+    for (const RecordKind* kind : AllRecordKinds())
+        letters += kind->Letter();
     EXPECT_EQ(letters, "BMNCSVAR");
 }
 
-TEST(AllRecordKinds, NewRowsHoldEveryField) {
+TEST(AllRecordKinds, NewRowsHoldEveryField)
+{
     for (const RecordKind* kind : AllRecordKinds()) {
         EXPECT_EQ(kind->NewRow().size(), static_cast<size_t>(kind->ColumnCount() + kind->HiddenFields()))
             << kind->Letter();
@@ -19,10 +22,11 @@ TEST(AllRecordKinds, NewRowsHoldEveryField) {
 
 // Kinds that take no part in Merge leave their rows alone; the others read
 // the same rows Load would.
-TEST(AllRecordKinds, MergeFollowsTakesMerge) {
-    const ProgramLines program = {"B1 0 1",   "XBL1|Puerta", "M1 N1",      "XML1|Luz",   "N1 20DF10EF R 1",
-                                  "XNL1|TV",  "C1 AB",       "XCL1|Radio", "S1 PWR ON", "XSL1|Proy",
-                                  "V1 9600",  "A1 20DF10EF", "XAL1|Alias", "R IP 1.2.3.4"};
+TEST(AllRecordKinds, MergeFollowsTakesMerge)
+{
+    const ProgramLines program = {"B1 0 1",  "XBL1|Puerta", "M1 N1",      "XML1|Luz",    "N1 20DF10EF R 1",
+                                  "XNL1|TV", "C1 AB",       "XCL1|Radio", "S1 PWR ON",   "XSL1|Proy",
+                                  "V1 9600", "A1 20DF10EF", "XAL1|Alias", "R IP 1.2.3.4"};
     for (const RecordKind* kind : AllRecordKinds()) {
         const Rows initial = kind->InitialRows();
         Rows merged = initial;
@@ -40,4 +44,4 @@ TEST(AllRecordKinds, MergeFollowsTakesMerge) {
     }
 }
 
-}  // namespace
+} // namespace

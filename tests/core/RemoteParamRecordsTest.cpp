@@ -7,19 +7,30 @@ namespace {
 enum Param { HABILITADO, INSTALACION, SECTOR, SSID, WPA2, PORT, DHCP, IP, MASK, GATEWAY, DNS, PIN };
 
 const ProgramLines kDefaultLines{
-    "R HABILITADO N", "R INSTALACION -", "R SECTOR -",        "R SSID -",
-    "R WPA2 -",       "R PORT 9835",     "R DHCP N",          "R IP 255.255.255.255",
-    "R MASK 255.255.255.255", "R GATEWAY 255.255.255.255", "R DNS 255.255.255.255", "R PIN 0",
+    "R HABILITADO N",
+    "R INSTALACION -",
+    "R SECTOR -",
+    "R SSID -",
+    "R WPA2 -",
+    "R PORT 9835",
+    "R DHCP N",
+    "R IP 255.255.255.255",
+    "R MASK 255.255.255.255",
+    "R GATEWAY 255.255.255.255",
+    "R DNS 255.255.255.255",
+    "R PIN 0",
 };
 
-TEST(RemoteParamRecords, NewTableSavesTheTwelveDefaults) {
+TEST(RemoteParamRecords, NewTableSavesTheTwelveDefaults)
+{
     const Rows rows = RemoteParamRecords().InitialRows();
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(RemoteParamRecords().Save(rows), kDefaultLines);
     EXPECT_FALSE(FirstFault(RemoteParamRecords(), rows));
 }
 
-TEST(RemoteParamRecords, LoadsValuesIntoTheNamedRows) {
+TEST(RemoteParamRecords, LoadsValuesIntoTheNamedRows)
+{
     struct Case {
         const char* name;
         ProgramLines lines;
@@ -58,7 +69,8 @@ TEST(RemoteParamRecords, LoadsValuesIntoTheNamedRows) {
     }
 }
 
-TEST(RemoteParamRecords, LoadKeepsWhatTheProgramDoesNotMention) {
+TEST(RemoteParamRecords, LoadKeepsWhatTheProgramDoesNotMention)
+{
     Rows rows = RemoteParamRecords().InitialRows();
     rows[IP][1] = "10.0.0.2";
     Messages messages;
@@ -68,7 +80,8 @@ TEST(RemoteParamRecords, LoadKeepsWhatTheProgramDoesNotMention) {
     EXPECT_EQ(rows[PIN][1], "0");
 }
 
-TEST(RemoteParamRecords, SaveRemovesTrailingWhiteSpaceOnly) {
+TEST(RemoteParamRecords, SaveRemovesTrailingWhiteSpaceOnly)
+{
     Rows rows = RemoteParamRecords().InitialRows();
     rows[SSID][1] = "Mi red  casa  ";
     rows[WPA2][1] = "";
@@ -87,7 +100,8 @@ TEST(RemoteParamRecords, SaveRemovesTrailingWhiteSpaceOnly) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST(RemoteParamRecords, ChecksValuesByRowPosition) {
+TEST(RemoteParamRecords, ChecksValuesByRowPosition)
+{
     const std::string noSpaces = "Error de sintaxis:\nno se permiten espacios";
     const std::string notAllowed = "Error de sintaxis:\nvalor no permitido";
     const std::string badNumber = "Error de sintaxis:\nn\xFAmero no v\xE1lido";
@@ -95,15 +109,27 @@ TEST(RemoteParamRecords, ChecksValuesByRowPosition) {
     struct Case {
         Param param;
         const char* value;
-        std::string message;   // empty when the value passes
+        std::string message; // empty when the value passes
     };
     const Case cases[] = {
-        {HABILITADO, "Y", ""},         {HABILITADO, "n", ""},         {HABILITADO, "S", notAllowed},
-        {HABILITADO, "si", notAllowed}, {HABILITADO, "", notAllowed}, {DHCP, "y", ""},
-        {DHCP, "Yes", notAllowed},      {INSTALACION, "a b", noSpaces}, {SECTOR, "", ""},
-        {SECTOR, "a ", noSpaces},       {SSID, "Mi red casa", ""},    {WPA2, "clave con | y \xE1", ""},
-        {PORT, "98 35", badNumber},     {PIN, "x", badNumber},        {IP, "300.1.1", ""},
-        {MASK, "....", ""},             {GATEWAY, "1.2.3.4 ", badIp}, {DNS, "1,2", badIp},
+        {HABILITADO, "Y", ""},
+        {HABILITADO, "n", ""},
+        {HABILITADO, "S", notAllowed},
+        {HABILITADO, "si", notAllowed},
+        {HABILITADO, "", notAllowed},
+        {DHCP, "y", ""},
+        {DHCP, "Yes", notAllowed},
+        {INSTALACION, "a b", noSpaces},
+        {SECTOR, "", ""},
+        {SECTOR, "a ", noSpaces},
+        {SSID, "Mi red casa", ""},
+        {WPA2, "clave con | y \xE1", ""},
+        {PORT, "98 35", badNumber},
+        {PIN, "x", badNumber},
+        {IP, "300.1.1", ""},
+        {MASK, "....", ""},
+        {GATEWAY, "1.2.3.4 ", badIp},
+        {DNS, "1,2", badIp},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.param) + " " + c.value);
@@ -121,7 +147,8 @@ TEST(RemoteParamRecords, ChecksValuesByRowPosition) {
     }
 }
 
-TEST(RemoteParamRecords, RulesFollowThePositionNotTheName) {
+TEST(RemoteParamRecords, RulesFollowThePositionNotTheName)
+{
     Rows rows = RemoteParamRecords().InitialRows();
     rows[INSTALACION][0] = "SSID";
     rows[INSTALACION][1] = "a b";
@@ -130,7 +157,8 @@ TEST(RemoteParamRecords, RulesFollowThePositionNotTheName) {
     EXPECT_EQ(fault->row, INSTALACION);
 }
 
-TEST(RemoteParamRecords, FreeTextValuesAreStillCheckedForTheCodePage) {
+TEST(RemoteParamRecords, FreeTextValuesAreStillCheckedForTheCodePage)
+{
     const std::vector<CellCheck> checks = RemoteParamRecords().Checks(RemoteParamRecords().InitialRows());
     ASSERT_EQ(checks.size(), 12u);
     for (int r = 0; r < 12; ++r) {
@@ -142,7 +170,8 @@ TEST(RemoteParamRecords, FreeTextValuesAreStillCheckedForTheCodePage) {
     EXPECT_EQ(checks[WPA2].rule, CellRule::None);
 }
 
-TEST(RemoteParamRecords, NamesAreReadOnlyAndThereAreNoRowButtons) {
+TEST(RemoteParamRecords, NamesAreReadOnlyAndThereAreNoRowButtons)
+{
     const std::vector<ColumnDef> columns = RemoteParamRecords().Columns();
     ASSERT_EQ(columns.size(), 2u);
     EXPECT_EQ(columns[0].header, "Par\xE1metro");
@@ -153,4 +182,4 @@ TEST(RemoteParamRecords, NamesAreReadOnlyAndThereAreNoRowButtons) {
     EXPECT_FALSE(RemoteParamRecords().HasRowButtons());
 }
 
-}  // namespace
+} // namespace

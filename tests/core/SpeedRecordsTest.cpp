@@ -4,13 +4,15 @@
 
 namespace {
 
-TEST(SpeedRecords, NewTableHasTwoPortsWithoutSpeedAndSavesNothing) {
+TEST(SpeedRecords, NewTableHasTwoPortsWithoutSpeedAndSavesNothing)
+{
     const Rows rows = SpeedRecords().InitialRows();
     EXPECT_EQ(rows, (Rows{{"1", ""}, {"2", ""}}));
     EXPECT_TRUE(SpeedRecords().Save(rows).empty());
 }
 
-TEST(SpeedRecords, LoadAlwaysRebuildsTheTwoRows) {
+TEST(SpeedRecords, LoadAlwaysRebuildsTheTwoRows)
+{
     struct Case {
         const char* name;
         Rows before;
@@ -42,7 +44,8 @@ TEST(SpeedRecords, LoadAlwaysRebuildsTheTwoRows) {
     }
 }
 
-TEST(SpeedRecords, SavesOnlyPortsWithASpeed) {
+TEST(SpeedRecords, SavesOnlyPortsWithASpeed)
+{
     struct Case {
         Rows rows;
         ProgramLines lines;
@@ -58,11 +61,12 @@ TEST(SpeedRecords, SavesOnlyPortsWithASpeed) {
     }
 }
 
-TEST(SpeedRecords, ChecksPortAndSpeed) {
+TEST(SpeedRecords, ChecksPortAndSpeed)
+{
     struct Case {
         Rows rows;
         int row, col;
-        std::string message;   // empty when the rows pass
+        std::string message; // empty when the rows pass
     };
     const Case cases[] = {
         {{{"1", ""}, {"2", "115200"}}, 0, 0, ""},
@@ -83,13 +87,14 @@ TEST(SpeedRecords, ChecksPortAndSpeed) {
     }
 }
 
-TEST(SpeedRecords, PortsAreReadOnlyAndSpeedsAChoice) {
+TEST(SpeedRecords, PortsAreReadOnlyAndSpeedsAChoice)
+{
     const std::vector<ColumnDef> columns = SpeedRecords().Columns();
     ASSERT_EQ(columns.size(), 2u);
     EXPECT_TRUE(columns[0].readOnly);
     EXPECT_EQ(columns[1].kind, ColumnKind::Choice);
-    EXPECT_EQ(columns[1].choices, (std::vector<std::string>{"", "300", "600", "1200", "2400", "4800", "9600",
-                                                             "19200", "38400", "57600", "115200"}));
+    EXPECT_EQ(columns[1].choices, (std::vector<std::string>{"", "300", "600", "1200", "2400", "4800", "9600", "19200",
+                                                            "38400", "57600", "115200"}));
 }
 
-}  // namespace
+} // namespace

@@ -24,7 +24,8 @@ public:
     explicit ExpectBadLines(wxString& seen) : seen(seen) {}
 
 protected:
-    int OnInvoked(hBadLinesDialog* dialog) const override {
+    int OnInvoked(hBadLinesDialog* dialog) const override
+    {
         seen = dialog->ListText();
         return wxID_OK;
     }
@@ -34,25 +35,30 @@ private:
 };
 
 // Whether the cell shows inside the visible part of the main window's column.
-bool CellIsInView(MyFrame& frame, wxGrid& grid, int row, int col) {
+bool CellIsInView(MyFrame& frame, wxGrid& grid, int row, int col)
+{
     wxScrolledWindow* column = frame.GetColumn();
     const wxRect cell = grid.CellToRect(row, col);
     wxPoint at = grid.CalcScrolledPosition(cell.GetTopLeft()) + wxPoint(grid.GetRowLabelSize(), grid.GetColLabelSize());
-    for (wxWindow* window = &grid; window && window != column; window = window->GetParent()) at += window->GetPosition();
+    for (wxWindow* window = &grid; window && window != column; window = window->GetParent())
+        at += window->GetPosition();
     return at.y >= 0 && at.y + cell.height <= column->GetClientSize().y;
 }
 
-TEST_F(ActionableErrorsTest, ABadCellInTheLastTableIsNamedAndShown) {
+TEST_F(ActionableErrorsTest, ABadCellInTheLastTableIsNamedAndShown)
+{
     // Sixty buttons push the last table far below the fold.
     ProgramLines lines{"R PORT 98x5"};
-    for (int i = 1; i <= 60; ++i) lines.push_back("B" + std::to_string(i) + " 0 1");
+    for (int i = 1; i <= 60; ++i)
+        lines.push_back("B" + std::to_string(i) + " 0 1");
     LoadAllFromProgram(lines);
     YieldBriefly();
     auto& remote = Get<ListaParametrosRemotos>();
     wxGrid& grid = *remote.GetGrid();
     int portRow = -1;
     for (int row = 0; row < grid.GetNumberRows(); ++row)
-        if (grid.GetCellValue(row, 0) == "PORT") portRow = row;
+        if (grid.GetCellValue(row, 0) == "PORT")
+            portRow = row;
     ASSERT_GE(portRow, 0);
     frame->GetColumn()->Scroll(0, 0);
     ASSERT_FALSE(CellIsInView(*frame, grid, portRow, 1));
@@ -65,7 +71,8 @@ TEST_F(ActionableErrorsTest, ABadCellInTheLastTableIsNamedAndShown) {
     EXPECT_TRUE(CellIsInView(*frame, grid, portRow, 1));
 }
 
-TEST_F(ActionableErrorsTest, EveryBadLineOfAFileInOneDialogWithItsLineNumber) {
+TEST_F(ActionableErrorsTest, EveryBadLineOfAFileInOneDialogWithItsLineNumber)
+{
     const std::string path = (folder / "malo.zolp").string();
     std::ofstream(path, std::ios::binary) << "B1 0 1\r\n\r\nN7 zz\r\nA1 20DF10EF\r\nB4\r\nV1 9600 8\r\n";
     frame->SetCurrentFileName(wxString::FromUTF8(path));
@@ -76,7 +83,8 @@ TEST_F(ActionableErrorsTest, EveryBadLineOfAFileInOneDialogWithItsLineNumber) {
     EXPECT_EQ(Get<ListaAliasIR>().GetGrid()->GetNumberRows(), 1);
 }
 
-TEST_F(ActionableErrorsTest, AFileWrittenInUtf8IsConvertedWithOneNotice) {
+TEST_F(ActionableErrorsTest, AFileWrittenInUtf8IsConvertedWithOneNotice)
+{
     const std::string path = (folder / "utf8.zolp").string();
     std::ofstream(path, std::ios::binary) << "A1 20DF10EF\nXAL1|Ba\xC3\xB1o de Jos\xC3\xA9\n";
     frame->SetCurrentFileName(wxString::FromUTF8(path));
@@ -91,10 +99,11 @@ TEST_F(ActionableErrorsTest, AFileWrittenInUtf8IsConvertedWithOneNotice) {
     EXPECT_EQ(FromWx(Get<ListaAliasIR>().GetGrid()->GetCellValue(0, 0)), "Ba\xC3\xB1o \xE2\x86\x92");
 }
 
-TEST_F(ActionableErrorsTest, LabelsTakeTheAccentedLettersOfSpanish) {
+TEST_F(ActionableErrorsTest, LabelsTakeTheAccentedLettersOfSpanish)
+{
     LoadAllFromProgram({"A1 20DF10EF"});
     Get<ListaAliasIR>().GetGrid()->SetCellValue(0, 0, ToWx("Sal\xF3n \xC1tico ping\xFCino"));
     EXPECT_NO_THROW(ValidateAll());
 }
 
-}  // namespace
+} // namespace

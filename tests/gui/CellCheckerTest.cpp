@@ -13,10 +13,12 @@ namespace {
 
 class CellCheckerTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         table = new ProbeLista(host.Column(), 'N');
         host.Add(table);
-        for (int i = 0; i < 4; ++i) table->AddRecord("", "", "");
+        for (int i = 0; i < 4; ++i)
+            table->AddRecord("", "", "");
         table->Relayout();
         grid = table->GetGrid();
         grid->Bind(wxEVT_GRID_SELECT_CELL, [this](wxGridEvent& event) {
@@ -28,7 +30,8 @@ protected:
     }
 
     // The message of the failure, or "" when the cell passed.
-    std::string Run(const CellCheck& check, const wxString& text) {
+    std::string Run(const CellCheck& check, const wxString& text)
+    {
         grid->SetCellValue(check.row, check.col, text);
         CellChecker checker(*grid);
         try {
@@ -47,11 +50,12 @@ protected:
 
 const std::string kPrefix = "Error de sintaxis:\n";
 
-TEST_F(CellCheckerTest, ABadCellGetsFocusAndCursorThroughTheSelectionEvent) {
+TEST_F(CellCheckerTest, ABadCellGetsFocusAndCursorThroughTheSelectionEvent)
+{
     const struct {
         CellRule rule;
         const char* text;   // Windows-1252
-        const char* reason;  // null: passes
+        const char* reason; // null: passes
         std::vector<std::string> choices;
     } cases[] = {
         {CellRule::Name, "Ba\xF1o 1", nullptr, {}},
@@ -85,11 +89,12 @@ TEST_F(CellCheckerTest, ABadCellGetsFocusAndCursorThroughTheSelectionEvent) {
         EXPECT_EQ(message, kPrefix + c.reason + "\nLISTA N, fila 3, columna N\xFAmero");
         EXPECT_EQ(selected, (std::vector<std::pair<int, int>>{{2, 1}}));
         EXPECT_EQ(grid->GetGridCursorCoords(), wxGridCellCoords(2, 1));
-        EXPECT_EQ(grid->GetCellValue(2, 1), ToWx(c.text));   // the content stays as it was
+        EXPECT_EQ(grid->GetCellValue(2, 1), ToWx(c.text)); // the content stays as it was
     }
 }
 
-TEST_F(CellCheckerTest, ABadCellTakesTheKeyboardFocus) {
+TEST_F(CellCheckerTest, ABadCellTakesTheKeyboardFocus)
+{
     wxWindow* elsewhere = table->FindWindow(1000);
     ASSERT_NE(elsewhere, nullptr);
     elsewhere->SetFocus();
@@ -100,7 +105,8 @@ TEST_F(CellCheckerTest, ABadCellTakesTheKeyboardFocus) {
     EXPECT_TRUE(focus == grid || (focus && focus->GetParent() == grid)) << "focus is not on the grid";
 }
 
-TEST_F(CellCheckerTest, CharactersTheCodePageCannotHold) {
+TEST_F(CellCheckerTest, CharactersTheCodePageCannotHold)
+{
     const wxString omega = wxString::FromUTF8("Ohm \xCE\xA9");
     const std::string place = "\nLISTA N, fila 4, columna Etiqueta";
     const std::string unencodable = kPrefix + "caracter no representable: U+03A9" + place;
@@ -121,15 +127,17 @@ TEST_F(CellCheckerTest, CharactersTheCodePageCannotHold) {
     }
 }
 
-TEST_F(CellCheckerTest, TheCaptionCanBeGiven) {
+TEST_F(CellCheckerTest, TheCaptionCanBeGiven)
+{
     grid->SetCellValue(1, 1, wxString::FromUTF8("\xE2\x86\x92"));
     CellChecker checker(*grid, "OTRA");
     try {
         checker.CheckNoSpaces(1, 1);
         FAIL();
     } catch (const SintaxErrorException& error) {
-        EXPECT_STREQ(error.what(), "Error de sintaxis:\ncaracter no representable: U+2192\nOTRA, fila 2, columna N\xFAmero");
+        EXPECT_STREQ(error.what(),
+                     "Error de sintaxis:\ncaracter no representable: U+2192\nOTRA, fila 2, columna N\xFAmero");
     }
 }
 
-}  // namespace
+} // namespace

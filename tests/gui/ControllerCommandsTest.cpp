@@ -14,20 +14,25 @@ namespace {
 
 using ControllerCommandsTest = EditorTest;
 
-std::string WriteQuestion(const std::string& name, size_t lines) {
+std::string WriteQuestion(const std::string& name, size_t lines)
+{
     return "Se borrar\xE1 el programa del controlador y se grabar\xE1 " + name + " (" + std::to_string(lines) +
            " l\xEDneas). \xBFGrabar?";
 }
 
-const std::string kDiscardQuestion = "El programa fue modificado y no guardado. \xBF" "Desea continuar?";
+const std::string kDiscardQuestion =
+    "El programa fue modificado y no guardado. \xBF"
+    "Desea continuar?";
 
-ProgramLines WithoutLabels(ProgramLines lines) {
+ProgramLines WithoutLabels(ProgramLines lines)
+{
     lines.erase(std::remove_if(lines.begin(), lines.end(), [](const std::string& line) { return line[0] == 'X'; }),
                 lines.end());
     return lines;
 }
 
-TEST_F(ControllerCommandsTest, AProgramWithEveryKindGoesInAndComesBack) {
+TEST_F(ControllerCommandsTest, AProgramWithEveryKindGoesInAndComesBack)
+{
     const ProgramLines example = ExampleProgram();
     LoadAllFromProgram(example);
     SetAllModified(false);
@@ -35,9 +40,9 @@ TEST_F(ControllerCommandsTest, AProgramWithEveryKindGoesInAndComesBack) {
     frame->SetCurrentFileName(PathOf("casa.zolp"));
     SimController& controller = StartSim();
 
-    wxTEST_DIALOG(Command(kWriteToControllerCommand),
-                  ExpectMessageBox("Grabar en el controlador", WriteQuestion("casa.zolp", WithoutLabels(example).size()),
-                                   wxYES));
+    wxTEST_DIALOG(
+        Command(kWriteToControllerCommand),
+        ExpectMessageBox("Grabar en el controlador", WriteQuestion("casa.zolp", WithoutLabels(example).size()), wxYES));
     EXPECT_EQ(TheControllerProxy().KnownProgram(), WithoutLabels(example));
     EXPECT_EQ(controller.Stored('N').size(), 3u);
     EXPECT_EQ(controller.RawCodes().count("1"), 1u);
@@ -56,24 +61,32 @@ TEST_F(ControllerCommandsTest, AProgramWithEveryKindGoesInAndComesBack) {
     EXPECT_EQ(frame->GetCurrentFileName(), wxString());
 }
 
-TEST_F(ControllerCommandsTest, ASyntaxErrorNeverOpensThePort) {
+TEST_F(ControllerCommandsTest, ASyntaxErrorNeverOpensThePort)
+{
     LoadAllFromProgram({"B1 0 1", "N1 20DF10EF X 1"});
     SimController& controller = StartSim();
-    wxTEST_DIALOG(Command(kWriteToControllerCommand), ExpectMessage("Error de sintaxis:\nvalor no permitido\n"
-                                                                          "LISTA DE COMANDOS INFRARROJOS NEC, fila 1, columna C\xF3" "digo repetici\xF3n"));
+    wxTEST_DIALOG(Command(kWriteToControllerCommand),
+                  ExpectMessage("Error de sintaxis:\nvalor no permitido\n"
+                                "LISTA DE COMANDOS INFRARROJOS NEC, fila 1, columna C\xF3"
+                                "digo repetici\xF3n"));
     EXPECT_TRUE(controller.CommandsReceived().empty());
     EXPECT_TRUE(controller.BytesIn().empty());
 }
 
-TEST_F(ControllerCommandsTest, FailuresShowOneMessageWithTheCauseAndChangeNothing) {
+TEST_F(ControllerCommandsTest, FailuresShowOneMessageWithTheCauseAndChangeNothing)
+{
     const struct {
         int command;
         const char* message;
     } cases[] = {
-        {kWriteToControllerCommand, "Error escribiendo el dispositivo: no hay ning\xFAn controlador conectado. "
-                                    "Con\xE9" "ctelo por USB y vuelva a intentarlo.\nhardware not found"},
-        {kReadFromControllerCommand, "Error leyendo el dispositivo: no hay ning\xFAn controlador conectado. "
-                                     "Con\xE9" "ctelo por USB y vuelva a intentarlo.\nhardware not found"},
+        {kWriteToControllerCommand,
+         "Error escribiendo el dispositivo: no hay ning\xFAn controlador conectado. "
+         "Con\xE9"
+         "ctelo por USB y vuelva a intentarlo.\nhardware not found"},
+        {kReadFromControllerCommand,
+         "Error leyendo el dispositivo: no hay ning\xFAn controlador conectado. "
+         "Con\xE9"
+         "ctelo por USB y vuelva a intentarlo.\nhardware not found"},
     };
     LoadAllFromProgram({"B1 0 1", "XBL1|Luz"});
     SetAllModified(false);
@@ -83,7 +96,7 @@ TEST_F(ControllerCommandsTest, FailuresShowOneMessageWithTheCauseAndChangeNothin
         SCOPED_TRACE(c.message);
         MessageRecorder messages;
         QuestionAnswerer yes(wxYES);
-        Command(c.command);   // no controller attached
+        Command(c.command); // no controller attached
         EXPECT_EQ(messages.Texts(), (std::vector<std::string>{c.message}));
         EXPECT_EQ(CollectProgramLines(false), program);
         EXPECT_FALSE(AnyModified());
@@ -91,7 +104,8 @@ TEST_F(ControllerCommandsTest, FailuresShowOneMessageWithTheCauseAndChangeNothin
     }
 }
 
-TEST_F(ControllerCommandsTest, ReadingWithChangesAsksFirst) {
+TEST_F(ControllerCommandsTest, ReadingWithChangesAsksFirst)
+{
     LoadAllFromProgram({"B1 0 1", "XBL1|Luz"});
     SimController& controller = StartSim();
     controller.Store("N4 20DF10EF R 1");
@@ -108,4 +122,4 @@ TEST_F(ControllerCommandsTest, ReadingWithChangesAsksFirst) {
     EXPECT_FALSE(AnyModified());
 }
 
-}  // namespace
+} // namespace

@@ -16,7 +16,8 @@ public:
     void ShowMessage(const std::string& text) override { editor.ShowMessage(text); }
     void ShowFailure(const ControllerFailure& failure) override { editor.ShowFailure(failure); }
     std::unique_ptr<BusyNotice> ShowWriteProgress(std::size_t position, std::size_t total,
-                                                  const std::string& line) override {
+                                                  const std::string& line) override
+    {
         return Closing(editor.ShowWriteProgress(position, total, line));
     }
     void ShowStatus(const std::string& text) override { editor.ShowStatus(text); }
@@ -24,7 +25,8 @@ public:
     std::unique_ptr<ControllerWorkScope> BeginWork() override { return editor.BeginWork(); }
 
 private:
-    std::unique_ptr<BusyNotice> Closing(std::unique_ptr<BusyNotice> notice) {
+    std::unique_ptr<BusyNotice> Closing(std::unique_ptr<BusyNotice> notice)
+    {
         if (!closed) {
             closed = true;
             frame.Close();
@@ -39,22 +41,24 @@ private:
 
 using ControllerWorkCloseTest = EditorTest;
 
-TEST_F(ControllerWorkCloseTest, CloseDuringAWriteThatFailsWaitsForItsEnd) {
+TEST_F(ControllerWorkCloseTest, CloseDuringAWriteThatFailsWaitsForItsEnd)
+{
     LoadAllFromProgram({"B1 0 1", "N1 20DF10EF R 1", "N2 20DF40BF R 1"});
     SetAllModified(false);
     SimController& controller = StartSim();
     ActiveLinkTimeouts().normalMs = 300;
-    controller.InjectFault(SimController::Fault::Silence, "N1");   // then the controller goes silent
+    controller.InjectFault(SimController::Fault::Silence, "N1"); // then the controller goes silent
 
     WxControllerFeedback editor;
     ClosingOnFirstNotice closing(editor, *frame);
     TheControllerProxy().SetFeedback(&closing);
     {
         MessageRecorder messages;
-        QuestionAnswerer yes(wxYES);   // write it, yes
+        QuestionAnswerer yes(wxYES); // write it, yes
         Command(kWriteToControllerCommand);
         ASSERT_EQ(messages.Texts().size(), 1u);
-        EXPECT_EQ(messages.Texts().front().rfind("Error escribiendo el dispositivo", 0), 0u) << messages.Texts().front();
+        EXPECT_EQ(messages.Texts().front().rfind("Error escribiendo el dispositivo", 0), 0u)
+            << messages.Texts().front();
     }
     InstallControllerFeedback();
 
@@ -68,4 +72,4 @@ TEST_F(ControllerWorkCloseTest, CloseDuringAWriteThatFailsWaitsForItsEnd) {
     frame = nullptr;
 }
 
-}  // namespace
+} // namespace

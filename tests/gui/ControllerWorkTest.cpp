@@ -32,10 +32,17 @@ using ControllerWorkTest = EditorTest;
 
 const char* const kWriteCaption = "Grabar en el controlador";
 
-std::string Title(MyFrame& frame) { return FromWx(frame.GetTitle()); }
-std::string Status(MyFrame& frame, int field) { return FromWx(frame.GetStatusBar()->GetStatusText(field)); }
+std::string Title(MyFrame& frame)
+{
+    return FromWx(frame.GetTitle());
+}
+std::string Status(MyFrame& frame, int field)
+{
+    return FromWx(frame.GetStatusBar()->GetStatusText(field));
+}
 
-bool Matches(const std::string& text, const std::string& pattern) {
+bool Matches(const std::string& text, const std::string& pattern)
+{
     return std::regex_match(text, std::regex(pattern));
 }
 
@@ -45,7 +52,8 @@ public:
     ExpectWriteQuestion(std::string question, int answer) : question(std::move(question)), answer(answer) {}
 
 protected:
-    int OnInvoked(wxMessageDialog* dialog) const override {
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
         EXPECT_EQ(FromWx(dialog->GetCaption()), kWriteCaption);
         EXPECT_EQ(FromWx(dialog->GetMessage()), question);
         const long style = dialog->GetMessageDialogStyle();
@@ -64,24 +72,31 @@ private:
 // would; it carries the name it is given.
 class PortHoldingProgram {
 public:
-    PortHoldingProgram(const std::string& device, const char* name) {
+    PortHoldingProgram(const std::string& device, const char* name)
+    {
         int ready[2];
-        if (pipe(ready) != 0) return;
+        if (pipe(ready) != 0)
+            return;
         pid = fork();
         if (pid == 0) {
             prctl(PR_SET_NAME, name);
             const int fd = open(device.c_str(), O_RDWR | O_NOCTTY);
             const char held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
-            if (write(ready[1], &held, 1) != 1) _exit(1);
-            for (;;) pause();
+            if (write(ready[1], &held, 1) != 1)
+                _exit(1);
+            for (;;)
+                pause();
         }
         char held = 0;
-        if (pid > 0 && read(ready[0], &held, 1) == 1) holding = held == 1;
+        if (pid > 0 && read(ready[0], &held, 1) == 1)
+            holding = held == 1;
         close(ready[0]);
         close(ready[1]);
     }
-    ~PortHoldingProgram() {
-        if (pid <= 0) return;
+    ~PortHoldingProgram()
+    {
+        if (pid <= 0)
+            return;
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
@@ -92,7 +107,8 @@ private:
     bool holding = false;
 };
 
-TEST_F(ControllerWorkTest, TheTitleNamesTheFileAndMarksChanges) {
+TEST_F(ControllerWorkTest, TheTitleNamesTheFileAndMarksChanges)
+{
     EXPECT_EQ(Title(*frame), "Sin t\xEDtulo - Zentrola");
     Get<ListaBotones>().SetModified(true);
     EXPECT_TRUE(YieldUntil([&] { return Title(*frame) == "Sin t\xEDtulo * - Zentrola"; })) << Title(*frame);
@@ -108,12 +124,15 @@ TEST_F(ControllerWorkTest, TheTitleNamesTheFileAndMarksChanges) {
     grid.DisableCellEditControl();
     EXPECT_TRUE(YieldUntil([&] { return Title(*frame) == "casa.zolp * - Zentrola"; })) << Title(*frame);
 
-    wxTEST_DIALOG(Command(wxID_NEW), ExpectMessageBox("ATENCION", "El programa fue modificado y no guardado. \xBF"
-                                                                  "Desea continuar?", wxYES));
+    wxTEST_DIALOG(Command(wxID_NEW), ExpectMessageBox("ATENCION",
+                                                      "El programa fue modificado y no guardado. \xBF"
+                                                      "Desea continuar?",
+                                                      wxYES));
     EXPECT_TRUE(YieldUntil([&] { return Title(*frame) == "Sin t\xEDtulo - Zentrola"; })) << Title(*frame);
 }
 
-TEST_F(ControllerWorkTest, GrabarAsksFirstWithNoAsTheDefault) {
+TEST_F(ControllerWorkTest, GrabarAsksFirstWithNoAsTheDefault)
+{
     LoadAllFromProgram({"B1 0 1", "XBL1|Luz", "M1 N1", "N1 20DF10EF R 1"});
     SimController& controller = StartSim();
     const size_t lines = CollectProgramLines(true).size();
@@ -121,7 +140,8 @@ TEST_F(ControllerWorkTest, GrabarAsksFirstWithNoAsTheDefault) {
     // Without a file, then with one; answering No sends nothing at all.
     wxTEST_DIALOG(Command(kWriteToControllerCommand),
                   ExpectWriteQuestion("Se borrar\xE1 el programa del controlador y se grabar\xE1 el programa sin "
-                                      "t\xEDtulo (" + std::to_string(lines) + " l\xEDneas). \xBFGrabar?",
+                                      "t\xEDtulo (" +
+                                          std::to_string(lines) + " l\xEDneas). \xBFGrabar?",
                                       wxNO));
     frame->SetCurrentFileName(PathOf("casa.zolp"));
     const std::string question = "Se borrar\xE1 el programa del controlador y se grabar\xE1 casa.zolp (" +
@@ -135,12 +155,13 @@ TEST_F(ControllerWorkTest, GrabarAsksFirstWithNoAsTheDefault) {
 
 // A write that fails after the erase says what the controller holds now, and
 // the status bar keeps saying it until a write succeeds.
-TEST_F(ControllerWorkTest, AFailedWriteSaysWhatTheControllerHolds) {
+TEST_F(ControllerWorkTest, AFailedWriteSaysWhatTheControllerHolds)
+{
     LoadAllFromProgram({"B1 0 1", "M1 N1", "N1 20DF10EF R 1"});
     const std::string total = std::to_string(CollectProgramLines(true).size());
     const struct {
         const char* name;
-        const char* refused;   // the command the controller refuses
+        const char* refused; // the command the controller refuses
         std::string message;
         std::string warning;
     } cases[] = {
@@ -151,7 +172,8 @@ TEST_F(ControllerWorkTest, AFailedWriteSaysWhatTheControllerHolds) {
         {"refused at the third line", "N1",
          "Error escribiendo el dispositivo: el controlador rechaz\xF3 la orden \xABN1 20DF10EF R 1\xBB.\n"
          "error: N1 20DF10EF R 1\n"
-         "El controlador qued\xF3 con un programa incompleto (2 de " + total + " l\xEDneas): vuelva a grabar.",
+         "El controlador qued\xF3 con un programa incompleto (2 de " +
+             total + " l\xEDneas): vuelva a grabar.",
          "El controlador qued\xF3 con un programa incompleto: vuelva a grabar."},
     };
     SimController& controller = StartSim();
@@ -174,7 +196,8 @@ TEST_F(ControllerWorkTest, AFailedWriteSaysWhatTheControllerHolds) {
 }
 
 // A failure before the erase leaves the controller's program as it was.
-TEST_F(ControllerWorkTest, ConnectionFailuresNameTheirCause) {
+TEST_F(ControllerWorkTest, ConnectionFailuresNameTheirCause)
+{
     LoadAllFromProgram({"B1 0 1"});
     SimController& controller = StartSim();
     const std::string port = controller.DevicePath();
@@ -234,7 +257,8 @@ TEST_F(ControllerWorkTest, ConnectionFailuresNameTheirCause) {
 class RecordingEditorFeedback : public WxControllerFeedback {
 public:
     std::unique_ptr<BusyNotice> ShowWriteProgress(std::size_t position, std::size_t total,
-                                                  const std::string& line) override {
+                                                  const std::string& line) override
+    {
         notices.push_back(position);
         EXPECT_EQ(total, expectedTotal);
         return WxControllerFeedback::ShowWriteProgress(position, total, line);
@@ -243,7 +267,8 @@ public:
     std::size_t expectedTotal = 0;
 };
 
-TEST_F(ControllerWorkTest, WritesShowTheirProgressAndFinishedWorkItsCountAndTime) {
+TEST_F(ControllerWorkTest, WritesShowTheirProgressAndFinishedWorkItsCountAndTime)
+{
     LoadAllFromProgram(ExampleProgram());
     SetAllModified(false);
     SimController& controller = StartSim();
@@ -252,7 +277,8 @@ TEST_F(ControllerWorkTest, WritesShowTheirProgressAndFinishedWorkItsCountAndTime
     feedback.expectedTotal = lines;
     TheControllerProxy().SetFeedback(&feedback);
 
-    wxTEST_DIALOG(Command(kWriteToControllerCommand), ExpectMessageBox(kWriteCaption, WriteQuestionText("", lines), wxYES));
+    wxTEST_DIALOG(Command(kWriteToControllerCommand),
+                  ExpectMessageBox(kWriteCaption, WriteQuestionText("", lines), wxYES));
     TheControllerProxy().SetFeedback(nullptr);
     InstallControllerFeedback();
     ASSERT_EQ(feedback.notices.size(), lines);
@@ -267,23 +293,27 @@ TEST_F(ControllerWorkTest, WritesShowTheirProgressAndFinishedWorkItsCountAndTime
     EXPECT_TRUE(Matches(Status(*frame, 0), "Probado N1 en [0-9]+ s")) << Status(*frame, 0);
     Get<ListaComandosIRNEC>().GetGrid()->SetCellValue(0, 4, "2");
     ClickCell(*Get<ListaComandosIRNEC>().GetGrid(), 0, 6);
-    EXPECT_TRUE(Matches(Status(*frame, 0), "Programa grabado \\(" + std::to_string(lines) +
-                                               " l\xEDneas\\) y probado N1 en [0-9]+ s"))
+    EXPECT_TRUE(Matches(Status(*frame, 0),
+                        "Programa grabado \\(" + std::to_string(lines) + " l\xEDneas\\) y probado N1 en [0-9]+ s"))
         << Status(*frame, 0);
 
     SetAllModified(false);
     Command(kReadFromControllerCommand);
-    EXPECT_TRUE(Matches(Status(*frame, 0), "Programa le\xED" "do: " + std::to_string(lines) +
-                                               " l\xEDneas en [0-9]+ s\\. Etiquetas del programa abierto conservadas en [0-9]+ filas"))
+    EXPECT_TRUE(Matches(Status(*frame, 0),
+                        "Programa le\xED"
+                        "do: " +
+                            std::to_string(lines) +
+                            " l\xEDneas en [0-9]+ s\\. Etiquetas del programa abierto conservadas en [0-9]+ filas"))
         << Status(*frame, 0);
     EXPECT_EQ(controller.Stored('N').size(), 3u);
 }
 
 // The controller holds no labels: reading keeps the labels of the rows that
 // match the program that was open, and saving proposes that program's file.
-TEST_F(ControllerWorkTest, RecuperarKeepsTheLabelsOfMatchingRows) {
-    const ProgramLines open{"B1 0 1", "XBL1|Luz sala", "N1 20DF10EF R 1", "XNL1|TV encender",
-                            "N2 20DF40BF R 1", "XNL2|TV volumen", "A1 20DF10EF", "XAL1|Mando TV"};
+TEST_F(ControllerWorkTest, RecuperarKeepsTheLabelsOfMatchingRows)
+{
+    const ProgramLines open{"B1 0 1",          "XBL1|Luz sala",   "N1 20DF10EF R 1", "XNL1|TV encender",
+                            "N2 20DF40BF R 1", "XNL2|TV volumen", "A1 20DF10EF",     "XAL1|Mando TV"};
     const wxString file = WriteFile("casa.zolp", open);
     frame->SetCurrentFileName(file);
     LoadAllFromProgram(open);
@@ -291,7 +321,7 @@ TEST_F(ControllerWorkTest, RecuperarKeepsTheLabelsOfMatchingRows) {
     SimController& controller = StartSim();
     controller.Store("B1 0 1");
     controller.Store("N1 20DF10EF R 1");
-    controller.Store("N3 20DFC03F R 1");   // not in the open program
+    controller.Store("N3 20DFC03F R 1"); // not in the open program
     controller.Store("A1 20DF10EF");
 
     Command(kReadFromControllerCommand);
@@ -302,7 +332,8 @@ TEST_F(ControllerWorkTest, RecuperarKeepsTheLabelsOfMatchingRows) {
     EXPECT_EQ(FromWx(Get<ListaBotones>().GetGrid()->GetCellValue(0, 0)), "Luz sala");
     EXPECT_EQ(FromWx(Get<ListaAliasIR>().GetGrid()->GetCellValue(0, 0)), "Mando TV");
     EXPECT_TRUE(Matches(Status(*frame, 0),
-                        "Programa le\xED" "do: 4 l\xEDneas en [0-9]+ s\\. Etiquetas de casa\\.zolp conservadas en 3 filas"))
+                        "Programa le\xED"
+                        "do: 4 l\xEDneas en [0-9]+ s\\. Etiquetas de casa\\.zolp conservadas en 3 filas"))
         << Status(*frame, 0);
     EXPECT_EQ(frame->GetCurrentFileName(), wxString());
     EXPECT_FALSE(AnyModified());
@@ -314,11 +345,13 @@ TEST_F(ControllerWorkTest, RecuperarKeepsTheLabelsOfMatchingRows) {
         explicit ExpectProposal(const wxString& path) : path(path) {}
 
     protected:
-        int OnInvoked(wxFileDialog* dialog) const override {
+        int OnInvoked(wxFileDialog* dialog) const override
+        {
             const wxFileName proposed(path);
             EXPECT_TRUE(YieldUntil([&] {
                 return dialog->GetFilename() == proposed.GetFullName() && dialog->GetDirectory() == proposed.GetPath();
-            })) << dialog->GetDirectory().utf8_str() << " " << dialog->GetFilename().utf8_str();
+            })) << dialog->GetDirectory().utf8_str()
+                << " " << dialog->GetFilename().utf8_str();
             return wxID_CANCEL;
         }
 
@@ -329,4 +362,4 @@ TEST_F(ControllerWorkTest, RecuperarKeepsTheLabelsOfMatchingRows) {
     EXPECT_EQ(frame->GetCurrentFileName(), wxString());
 }
 
-}  // namespace
+} // namespace

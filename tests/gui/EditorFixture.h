@@ -27,11 +27,13 @@
 
 // What a controller operation shows when no controller is attached (Windows-1252).
 inline const std::string kNoControllerMessage =
-    "No hay ning\xFAn controlador conectado. Con\xE9" "ctelo por USB y vuelva a intentarlo.\nhardware not found";
+    "No hay ning\xFAn controlador conectado. Con\xE9"
+    "ctelo por USB y vuelva a intentarlo.\nhardware not found";
 
 class EditorTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         savedDirectory = wxGetCwd();
         ActiveLinkTimeouts().normalMs = 2000;
         ActiveLinkTimeouts().drainMs = 30;
@@ -43,21 +45,25 @@ protected:
         OpenFrame(wxString());
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         CloseFrame();
         sim.reset();
         wxSetWorkingDirectory(savedDirectory);
     }
 
-    void OpenFrame(const wxString& startupFile) {
+    void OpenFrame(const wxString& startupFile)
+    {
         frame = new MyFrame(wxASCII_STR("Zentrola"), startupFile);
         SetMainWindow(frame);
         frame->Show();
         YieldBriefly();
     }
 
-    void CloseFrame() {
-        if (!frame) return;
+    void CloseFrame()
+    {
+        if (!frame)
+            return;
         frame->Destroy();
         frame = nullptr;
         YieldBriefly();
@@ -66,15 +72,18 @@ protected:
 
     // The registry's table of that class.
     template <class Table>
-    Table& Get() {
+    Table& Get()
+    {
         for (Lista* table : Listas)
-            if (auto* found = dynamic_cast<Table*>(table)) return *found;
+            if (auto* found = dynamic_cast<Table*>(table))
+                return *found;
         throw std::logic_error("no such table");
     }
 
     // A simulated controller that the next links reach, holding nothing, and
     // a controller proxy that knows it holds nothing.
-    SimController& StartSim() {
+    SimController& StartSim()
+    {
         SimController::Options options;
         options.announce = false;
         sim = std::make_unique<SimController>(options);
@@ -86,7 +95,8 @@ protected:
     }
 
     // A menu or toolbar command, as the window receives it.
-    void Command(int id) {
+    void Command(int id)
+    {
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
@@ -95,22 +105,26 @@ protected:
     // A file in the test's folder (the path in UTF-8).
     wxString PathOf(const std::string& name) const { return wxString::FromUTF8((folder / name).string()); }
 
-    wxString WriteFile(const std::string& name, const ProgramLines& lines) const {
+    wxString WriteFile(const std::string& name, const ProgramLines& lines) const
+    {
         EXPECT_TRUE(WriteProgramFile((folder / name).string(), lines));
         return PathOf(name);
     }
 
     // The example program that holds every kind of record.
-    static ProgramLines ExampleProgram() {
+    static ProgramLines ExampleProgram()
+    {
         ProgramLines lines;
         EXPECT_TRUE(ReadProgramFile(ExamplePath(), lines));
         return lines;
     }
     static std::string ExamplePath() { return ZENTROLA_SOURCE_DIR "/examples/ejemplo.zolp"; }
 
-    static bool AllTablesModified() {
+    static bool AllTablesModified()
+    {
         for (Lista* table : Listas)
-            if (!table->IsModified()) return false;
+            if (!table->IsModified())
+                return false;
         return true;
     }
 
@@ -120,6 +134,6 @@ protected:
     std::filesystem::path folder;
 
 private:
-    LinkSettingsRestorer restorer;   // the link's settings back as they were
+    LinkSettingsRestorer restorer; // the link's settings back as they were
     wxString savedDirectory;
 };

@@ -18,7 +18,9 @@ namespace {
 
 using FileCommandsTest = EditorTest;
 
-const std::string kDiscardQuestion = "El programa fue modificado y no guardado. \xBF" "Desea continuar?";
+const std::string kDiscardQuestion =
+    "El programa fue modificado y no guardado. \xBF"
+    "Desea continuar?";
 
 enum class Dialog { Open, Save };
 
@@ -28,23 +30,28 @@ enum class Dialog { Open, Save };
 class ExpectProgramFileDialog : public wxExpectModalBase<wxFileDialog, ExpectProgramFileDialog> {
 public:
     ExpectProgramFileDialog(Dialog kind, const wxString& path, int answer = wxID_OK, bool removeAfterPicking = false)
-        : kind(kind), path(path), answer(answer), removeAfterPicking(removeAfterPicking) {}
+        : kind(kind), path(path), answer(answer), removeAfterPicking(removeAfterPicking)
+    {
+    }
 
 protected:
-    int OnInvoked(wxFileDialog* dialog) const override {
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
         EXPECT_EQ(FromWx(dialog->GetMessage()), "Seleccione el archivo");
         EXPECT_EQ(FromWx(dialog->GetWildcard()), "Programas IR (*.zolp)|*.zolp");
         EXPECT_EQ(dialog->GetFilename(), wxString());
         EXPECT_EQ(dialog->GetParent(), MainWindow());
         const long flags = wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR |
                            wxFD_MULTIPLE | wxFD_PREVIEW;
-        const long expected = kind == Dialog::Open ? wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR
-                                                   : wxFD_SAVE | wxFD_CHANGE_DIR;
+        const long expected =
+            kind == Dialog::Open ? wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR : wxFD_SAVE | wxFD_CHANGE_DIR;
         EXPECT_EQ(dialog->GetWindowStyle() & flags, expected);
-        if (answer != wxID_OK) return answer;
+        if (answer != wxID_OK)
+            return answer;
         dialog->SetPath(path);
         EXPECT_TRUE(YieldUntil([&] { return dialog->GetPath() == path; })) << path.utf8_str();
-        if (removeAfterPicking) std::filesystem::remove(std::string(path.utf8_str()));
+        if (removeAfterPicking)
+            std::filesystem::remove(std::string(path.utf8_str()));
         return wxID_OK;
     }
 
@@ -55,18 +62,21 @@ private:
     bool removeAfterPicking;
 };
 
-std::string Bytes(const wxString& path) {
+std::string Bytes(const wxString& path)
+{
     std::ifstream file(std::string(path.utf8_str()), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-ProgramLines Lines(const wxString& path) {
+ProgramLines Lines(const wxString& path)
+{
     ProgramLines lines;
     EXPECT_TRUE(ReadProgramFile(std::string(path.utf8_str()), lines));
     return lines;
 }
 
-TEST_F(FileCommandsTest, SaveAsksOnceThenWritesWithoutAsking) {
+TEST_F(FileCommandsTest, SaveAsksOnceThenWritesWithoutAsking)
+{
     LoadAllFromProgram({"N1 20DF10EF R 1", "XNL1|TV"});
     const wxString path = PathOf("casa.zolp");
     wxTEST_DIALOG(Command(wxID_SAVE), ExpectProgramFileDialog(Dialog::Save, path));
@@ -77,12 +87,13 @@ TEST_F(FileCommandsTest, SaveAsksOnceThenWritesWithoutAsking) {
     auto& nec = Get<ListaComandosIRNEC>();
     nec.GetGrid()->SetCellValue(0, 0, "Tele");
     nec.SetModified(true);
-    Command(wxID_SAVE);   // no dialog this time: any would fail the test
+    Command(wxID_SAVE); // no dialog this time: any would fail the test
     EXPECT_EQ(Lines(path)[1], "XNL1|Tele");
     EXPECT_FALSE(AnyModified());
 }
 
-TEST_F(FileCommandsTest, SaveAsAlwaysAsks) {
+TEST_F(FileCommandsTest, SaveAsAlwaysAsks)
+{
     const wxString first = PathOf("uno.zolp");
     wxTEST_DIALOG(Command(wxID_SAVEAS), ExpectProgramFileDialog(Dialog::Save, first));
     EXPECT_EQ(frame->GetCurrentFileName(), first);
@@ -94,7 +105,8 @@ TEST_F(FileCommandsTest, SaveAsAlwaysAsks) {
     EXPECT_EQ(Bytes(second), Bytes(first));
 }
 
-TEST_F(FileCommandsTest, ASyntaxErrorWritesNothingAndAsksNothing) {
+TEST_F(FileCommandsTest, ASyntaxErrorWritesNothingAndAsksNothing)
+{
     const wxString path = WriteFile("casa.zolp", {"B1 0 1"});
     const std::string before = Bytes(path);
     LoadAllFromProgram({"N1 20DF1 R 1"});
@@ -111,7 +123,8 @@ TEST_F(FileCommandsTest, ASyntaxErrorWritesNothingAndAsksNothing) {
         SCOPED_TRACE(c.how);
         frame->SetCurrentFileName(c.fileName);
         wxTEST_DIALOG(Command(c.command), ExpectMessage("Error de sintaxis:\ncodigo no v\xE1lido\n"
-                                    "LISTA DE COMANDOS INFRARROJOS NEC, fila 1, columna C\xF3" "digo NEC"));
+                                                        "LISTA DE COMANDOS INFRARROJOS NEC, fila 1, columna C\xF3"
+                                                        "digo NEC"));
         EXPECT_EQ(Bytes(path), before);
         EXPECT_EQ(frame->GetCurrentFileName(), c.fileName);
         EXPECT_TRUE(Get<ListaComandosIRNEC>().IsModified());
@@ -121,22 +134,23 @@ TEST_F(FileCommandsTest, ASyntaxErrorWritesNothingAndAsksNothing) {
 // A character the program file cannot hold (Windows-1252) in a cell that has
 // no rule of its own is never changed silently: Save stops with a message
 // naming the character, the table, row and column, puts the cursor on the cell and writes nothing.
-TEST_F(FileCommandsTest, ACharacterTheFileCannotHoldStopsTheSave) {
+TEST_F(FileCommandsTest, ACharacterTheFileCannotHoldStopsTheSave)
+{
     const wxString path = WriteFile("casa.zolp", {"B1 0 1"});
     const std::string before = Bytes(path);
     LoadAllFromProgram({"S1 PWR ON", "S2 PWR OFF"});
     wxGrid* grid = Get<ListaComandosSerial>().GetGrid();
-    grid->SetCellValue(1, 2, wxString::FromUTF8("PWR \xCE\xA9"));   // Greek capital omega
+    grid->SetCellValue(1, 2, wxString::FromUTF8("PWR \xCE\xA9")); // Greek capital omega
     frame->SetCurrentFileName(path);
-    wxTEST_DIALOG(Command(wxID_SAVE),
-                  ExpectMessage("Error de sintaxis:\ncaracter no representable: U+03A9\n"
-                                "LISTA DE COMANDOS SERIAL, fila 2, columna Comando"));
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectMessage("Error de sintaxis:\ncaracter no representable: U+03A9\n"
+                                                    "LISTA DE COMANDOS SERIAL, fila 2, columna Comando"));
     EXPECT_EQ(Bytes(path), before);
     EXPECT_EQ(grid->GetGridCursorRow(), 1);
     EXPECT_EQ(grid->GetGridCursorCol(), 2);
 }
 
-TEST_F(FileCommandsTest, AFileThatCannotBeWrittenIsReported) {
+TEST_F(FileCommandsTest, AFileThatCannotBeWrittenIsReported)
+{
     LoadAllFromProgram({"S1 PWR ON"});
     const wxString path = PathOf("no-such-folder/casa.zolp");
     frame->SetCurrentFileName(path);
@@ -145,7 +159,8 @@ TEST_F(FileCommandsTest, AFileThatCannotBeWrittenIsReported) {
     EXPECT_TRUE(AnyModified());
 }
 
-TEST_F(FileCommandsTest, CancellingADialogChangesNothing) {
+TEST_F(FileCommandsTest, CancellingADialogChangesNothing)
+{
     LoadAllFromProgram({"N1 20DF10EF R 1", "XNL1|TV"});
     SetAllModified(false);
     Get<ListaComandosSerial>().SetModified(true);
@@ -177,18 +192,20 @@ TEST_F(FileCommandsTest, CancellingADialogChangesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
-TEST_F(FileCommandsTest, OpenReplacesTheTables) {
+TEST_F(FileCommandsTest, OpenReplacesTheTables)
+{
     LoadAllFromProgram({"N9 20DF10EF R 1", "S9 X"});
     SetAllModified(false);
     const wxString path = WriteFile("casa.zolp", {"N1 11111111 N 2", "XNL1|Radio"});
-    wxTEST_DIALOG(Command(wxID_OPEN), ExpectProgramFileDialog(Dialog::Open, path));   // nothing changed: no question
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectProgramFileDialog(Dialog::Open, path)); // nothing changed: no question
     EXPECT_EQ(frame->GetCurrentFileName(), path);
     EXPECT_EQ(CollectProgramLines(false)[0], "N1 11111111 N 2");
     EXPECT_EQ(Get<ListaComandosSerial>().GetGrid()->GetNumberRows(), 0);
     EXPECT_FALSE(AnyModified());
 }
 
-TEST_F(FileCommandsTest, OpenWithChangesAnsweredNoKeepsEverything) {
+TEST_F(FileCommandsTest, OpenWithChangesAnsweredNoKeepsEverything)
+{
     LoadAllFromProgram({"N9 20DF10EF R 1"});
     frame->SetCurrentFileName(PathOf("antes.zolp"));
     const ProgramLines program = CollectProgramLines(false);
@@ -198,7 +215,8 @@ TEST_F(FileCommandsTest, OpenWithChangesAnsweredNoKeepsEverything) {
     EXPECT_TRUE(AnyModified());
 }
 
-TEST_F(FileCommandsTest, OpenOfAFileThatCannotBeReadEmptiesTheName) {
+TEST_F(FileCommandsTest, OpenOfAFileThatCannotBeReadEmptiesTheName)
+{
     LoadAllFromProgram({"N9 20DF10EF R 1"});
     SetAllModified(false);
     frame->SetCurrentFileName(PathOf("antes.zolp"));
@@ -211,7 +229,8 @@ TEST_F(FileCommandsTest, OpenOfAFileThatCannotBeReadEmptiesTheName) {
     EXPECT_FALSE(AnyModified());
 }
 
-TEST_F(FileCommandsTest, MergeAddsCommandRowsAndMarksEveryTable) {
+TEST_F(FileCommandsTest, MergeAddsCommandRowsAndMarksEveryTable)
+{
     LoadAllFromProgram({"N1 20DF10EF R 1", "C1 AA", "S1 PWR ON", "B1 0 1"});
     SetAllModified(false);
     frame->SetCurrentFileName(PathOf("casa.zolp"));
@@ -231,7 +250,8 @@ TEST_F(FileCommandsTest, MergeAddsCommandRowsAndMarksEveryTable) {
     EXPECT_EQ(Get<ListaComandosIRCrudos>().RawCodes(), (std::vector<std::string>{"AA", "BB"}));
 }
 
-TEST_F(FileCommandsTest, MergeOfAFileThatCannotBeReadChangesNothing) {
+TEST_F(FileCommandsTest, MergeOfAFileThatCannotBeReadChangesNothing)
+{
     LoadAllFromProgram({"N1 20DF10EF R 1"});
     SetAllModified(false);
     const ProgramLines program = CollectProgramLines(false);
@@ -240,7 +260,8 @@ TEST_F(FileCommandsTest, MergeOfAFileThatCannotBeReadChangesNothing) {
     EXPECT_FALSE(AnyModified());
 }
 
-TEST_F(FileCommandsTest, NewClearsTablesFlagsAndName) {
+TEST_F(FileCommandsTest, NewClearsTablesFlagsAndName)
+{
     LoadAllFromProgram(ExampleProgram());
     frame->SetCurrentFileName(PathOf("casa.zolp"));
     wxTEST_DIALOG(Command(wxID_NEW), ExpectMessageBox("ATENCION", kDiscardQuestion, wxYES));
@@ -248,10 +269,11 @@ TEST_F(FileCommandsTest, NewClearsTablesFlagsAndName) {
     EXPECT_FALSE(AnyModified());
     // Twelve remote parameters at their defaults, no speed, no other row.
     EXPECT_EQ(CollectProgramLines(false).size(), 12u);
-    Command(wxID_NEW);   // nothing changed since: no question
+    Command(wxID_NEW); // nothing changed since: no question
 }
 
-TEST_F(FileCommandsTest, TheExampleSurvivesOpenAndSaveByteForByte) {
+TEST_F(FileCommandsTest, TheExampleSurvivesOpenAndSaveByteForByte)
+{
     const wxString example = wxString::FromUTF8(ExamplePath());
     wxTEST_DIALOG(Command(wxID_OPEN), ExpectProgramFileDialog(Dialog::Open, example));
     ASSERT_EQ(frame->GetCurrentFileName(), example);
@@ -260,7 +282,8 @@ TEST_F(FileCommandsTest, TheExampleSurvivesOpenAndSaveByteForByte) {
     EXPECT_EQ(Bytes(copy), Bytes(example));
 }
 
-TEST_F(FileCommandsTest, TheStartupFileIsOpenedWithTheWindow) {
+TEST_F(FileCommandsTest, TheStartupFileIsOpenedWithTheWindow)
+{
     const wxString path = WriteFile("inicio.zolp", {"N1 11111111 N 2", "XNL1|Radio"});
     CloseFrame();
     OpenFrame(path);
@@ -269,7 +292,8 @@ TEST_F(FileCommandsTest, TheStartupFileIsOpenedWithTheWindow) {
     EXPECT_FALSE(AnyModified());
 }
 
-TEST_F(FileCommandsTest, AStartupFileThatCannotBeReadIsReportedOnceTheWindowStands) {
+TEST_F(FileCommandsTest, AStartupFileThatCannotBeReadIsReportedOnceTheWindowStands)
+{
     CloseFrame();
     MessageRecorder messages;
     OpenFrame(PathOf("missing.zolp"));
@@ -281,4 +305,4 @@ TEST_F(FileCommandsTest, AStartupFileThatCannotBeReadIsReportedOnceTheWindowStan
     EXPECT_FALSE(AnyModified());
 }
 
-}  // namespace
+} // namespace

@@ -21,13 +21,16 @@ namespace {
 
 using FindAndGoToTest = EditorTest;
 
-hFindDialog* FindWindowOf(wxFrame* frame) {
+hFindDialog* FindWindowOf(wxFrame* frame)
+{
     for (wxWindow* child : frame->GetChildren())
-        if (auto* found = dynamic_cast<hFindDialog*>(child)) return found;
+        if (auto* found = dynamic_cast<hFindDialog*>(child))
+            return found;
     return nullptr;
 }
 
-TEST_F(FindAndGoToTest, CtrlFFindsAcrossTablesWithNextAndPrevious) {
+TEST_F(FindAndGoToTest, CtrlFFindsAcrossTablesWithNextAndPrevious)
+{
     LoadAllFromProgram(ExampleProgram());
     wxGrid& buttons = *Get<ListaBotones>().GetGrid();
     buttons.SetFocus();
@@ -37,16 +40,15 @@ TEST_F(FindAndGoToTest, CtrlFFindsAcrossTablesWithNextAndPrevious) {
     Command(wxID_FIND);
     ASSERT_TRUE(YieldUntil([&] { return FindWindowOf(frame) && FindWindowOf(frame)->IsShown(); }));
     hFindDialog& find = *FindWindowOf(frame);
-    find.Text()->SetValue("tv");   // case does not matter
+    find.Text()->SetValue("tv"); // case does not matter
 
     // Macro "Encender TV", then the NEC labels, then the alias "Mando TV".
     const struct {
         Lista* table;
         int row, col;
     } hits[] = {
-        {&Get<ListaMacros>(), 0, 0},       {&Get<ListaComandosIRNEC>(), 0, 0},
-        {&Get<ListaComandosIRNEC>(), 1, 0}, {&Get<ListaComandosIRNEC>(), 2, 0},
-        {&Get<ListaAliasIR>(), 0, 0},
+        {&Get<ListaMacros>(), 0, 0},        {&Get<ListaComandosIRNEC>(), 0, 0}, {&Get<ListaComandosIRNEC>(), 1, 0},
+        {&Get<ListaComandosIRNEC>(), 2, 0}, {&Get<ListaAliasIR>(), 0, 0},
     };
     for (const auto& hit : hits) {
         ASSERT_TRUE(find.Find(true));
@@ -70,14 +72,15 @@ TEST_F(FindAndGoToTest, CtrlFFindsAcrossTablesWithNextAndPrevious) {
     EXPECT_EQ(CurrentTable(), &Get<ListaComandosSerial>());
 }
 
-TEST_F(FindAndGoToTest, GoToShowsEachTableAndRowsShowTheirNumbers) {
+TEST_F(FindAndGoToTest, GoToShowsEachTableAndRowsShowTheirNumbers)
+{
     LoadAllFromProgram(ExampleProgram());
     wxScrolledWindow* column = frame->GetColumn();
     for (size_t i = Listas.size(); i-- > 0;) {
         SCOPED_TRACE(FromWx(Listas[i]->GetTitle()));
         Command(kGoToFirstTableCommand + static_cast<int>(i));
         EXPECT_EQ(CurrentTable(), Listas[i]);
-        const int top = Listas[i]->GetPosition().y;   // within the visible part
+        const int top = Listas[i]->GetPosition().y; // within the visible part
         EXPECT_GE(top, -1);
         EXPECT_LT(top, column->GetClientSize().y);
     }
@@ -85,4 +88,4 @@ TEST_F(FindAndGoToTest, GoToShowsEachTableAndRowsShowTheirNumbers) {
     EXPECT_EQ(remote->GetRowLabelValue(11), "12");
 }
 
-}  // namespace
+} // namespace

@@ -22,18 +22,21 @@ namespace {
 // The smallest sizes the user may drag rows and columns to, which wxGrid
 // keeps to itself.
 struct Smallest : wxGrid {
-    static int Width(const wxGrid& grid, int col) {
+    static int Width(const wxGrid& grid, int col)
+    {
         int (wxGrid::*get)(int) const = &Smallest::GetColMinimalWidth;
         return (grid.*get)(col);
     }
-    static int Height(const wxGrid& grid, int row) {
+    static int Height(const wxGrid& grid, int row)
+    {
         int (wxGrid::*get)(int) const = &Smallest::GetRowMinimalHeight;
         return (grid.*get)(row);
     }
 };
 
 // Every size AutoSize sets: columns, rows, their smallest sizes, the grid.
-std::vector<int> Sizes(wxGrid& grid) {
+std::vector<int> Sizes(wxGrid& grid)
+{
     std::vector<int> sizes;
     for (int col = 0; col < grid.GetNumberCols(); ++col) {
         sizes.push_back(grid.GetColSize(col));
@@ -55,7 +58,8 @@ public:
     using RecordLista::WriteRows;
 };
 
-Row NecRow(const std::string& label, const std::string& number, const std::string& frames) {
+Row NecRow(const std::string& label, const std::string& number, const std::string& frames)
+{
     return {label, number, "20DF10EF", "R", frames, ""};
 }
 
@@ -65,24 +69,31 @@ struct FitCase {
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const FitCase kFitCases[] = {
-    {"a wider label", [](NecTable&, wxGrid& grid) { grid.SetCellValue(3, 0, "una etiqueta mucho mas larga que todas"); }},
+    {"a wider label",
+     [](NecTable&, wxGrid& grid) { grid.SetCellValue(3, 0, "una etiqueta mucho mas larga que todas"); }},
     {"the widest label made short",
      [](NecTable&, wxGrid& grid) {
          grid.SetCellValue(3, 0, "una etiqueta mucho mas larga que todas");
          grid.SetGridCursor(5, 1);
          grid.SetCellValue(3, 0, "x");
      }},
-    {"a column emptied", [](NecTable&, wxGrid& grid) {
-         for (int row = 0; row < grid.GetNumberRows(); ++row) grid.SetCellValue(row, 4, "");
+    {"a column emptied",
+     [](NecTable&, wxGrid& grid) {
+         for (int row = 0; row < grid.GetNumberRows(); ++row)
+             grid.SetCellValue(row, 4, "");
      }},
     {"a row added", [](NecTable& table, wxGrid&) { table.AddRow(); }},
     {"rows deleted in the middle", [](NecTable&, wxGrid& grid) { grid.DeleteRows(2, 3); }},
     {"a row inserted in the middle", [](NecTable&, wxGrid& grid) { grid.InsertRows(1, 1); }},
     {"all rows cleared", [](NecTable& table, wxGrid&) { table.ClearRows(); }},
-    {"the rows written anew", [](NecTable& table, wxGrid&) {
+    {"the rows written anew",
+     [](NecTable& table, wxGrid&) {
          table.WriteRows({NecRow("a", "1", "1"), NecRow("bbbbbbbbbbbbbbbbbbbbbbbb", "22222", "333")});
      }},
     {"a column dragged narrower", [](NecTable&, wxGrid& grid) { grid.SetColSize(0, 20); }},
@@ -90,7 +101,8 @@ const FitCase kFitCases[] = {
 
 class FitTest : public testing::TestWithParam<FitCase> {};
 
-TEST_P(FitTest, FitsAsAutoSizeDoes) {
+TEST_P(FitTest, FitsAsAutoSizeDoes)
+{
     TableHost host;
     auto* table = new NecTable(host.Column());
     host.Add(table);
@@ -117,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, FitTest, testing::ValuesIn(kFitCases),
                          });
 
 // After a committed edit the grid is fitted once the cursor has moved on.
-TEST(FitAfterEditTest, ACommittedEditIsFittedWhenTheCursorMoves) {
+TEST(FitAfterEditTest, ACommittedEditIsFittedWhenTheCursorMoves)
+{
     TableHost host;
     auto* table = new NecTable(host.Column());
     host.Add(table);
@@ -139,14 +152,19 @@ public:
     std::vector<std::string> hidden;
 
 protected:
-    void ReadHiddenFields(int row, Row& fields) const override { fields.push_back(hidden.at(static_cast<size_t>(row))); }
-    void WriteHiddenFields(int row, const Row& fields) override {
+    void ReadHiddenFields(int row, Row& fields) const override
+    {
+        fields.push_back(hidden.at(static_cast<size_t>(row)));
+    }
+    void WriteHiddenFields(int row, const Row& fields) override
+    {
         hidden.resize(std::max<size_t>(hidden.size(), static_cast<size_t>(row) + 1));
         hidden[static_cast<size_t>(row)] = fields.back();
     }
 };
 
-TEST(ProgramTextTest, SavedLinesFollowEveryChangeOfCellsAndHiddenFields) {
+TEST(ProgramTextTest, SavedLinesFollowEveryChangeOfCellsAndHiddenFields)
+{
     TableHost host;
     auto* table = new HiddenTable(host.Column());
     host.Add(table);
@@ -166,7 +184,8 @@ TEST(ProgramTextTest, SavedLinesFollowEveryChangeOfCellsAndHiddenFields) {
     EXPECT_EQ(table->GetGrid()->GetGridCursorCol(), 0);
 }
 
-TEST(ProgramTextTest, ABadCellLoadedFromAFileIsStillReported) {
+TEST(ProgramTextTest, ABadCellLoadedFromAFileIsStillReported)
+{
     TableHost host;
     auto* table = new HiddenTable(host.Column());
     host.Add(table);
@@ -178,13 +197,16 @@ TEST(ProgramTextTest, ABadCellLoadedFromAFileIsStillReported) {
 
 class RegistryTextTest : public EditorTest {};
 
-std::string Joined(const std::vector<std::string_view>& parts) {
+std::string Joined(const std::vector<std::string_view>& parts)
+{
     std::string text;
-    for (std::string_view part : parts) text += part;
+    for (std::string_view part : parts)
+        text += part;
     return text;
 }
 
-TEST_F(RegistryTextTest, TheFileTextIsTheJoinedLinesOfEveryTable) {
+TEST_F(RegistryTextTest, TheFileTextIsTheJoinedLinesOfEveryTable)
+{
     frame->SetCurrentFileName(wxString::FromUTF8(ExamplePath()));
     ASSERT_TRUE(OpenProgramFile(*frame));
     EXPECT_EQ(Joined(CollectProgramText()), JoinProgramText(CollectProgramLines(false)));
@@ -203,4 +225,4 @@ TEST_F(RegistryTextTest, TheFileTextIsTheJoinedLinesOfEveryTable) {
     EXPECT_EQ(back, CollectProgramLines(false));
 }
 
-}  // namespace
+} // namespace

@@ -13,14 +13,17 @@ namespace {
 
 class ListaTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         table = new ProbeLista(host.Column(), 'N');
         host.Add(table);
         grid = table->GetGrid();
     }
-    void AddRows(std::initializer_list<const char*> labels) {
+    void AddRows(std::initializer_list<const char*> labels)
+    {
         int number = grid->GetNumberRows();
-        for (const char* label : labels) table->AddRecord(label, std::to_string(++number), "A");
+        for (const char* label : labels)
+            table->AddRecord(label, std::to_string(++number), "A");
         table->Relayout();
     }
     wxButton* Button(int id) { return dynamic_cast<wxButton*>(table->FindWindow(id)); }
@@ -30,10 +33,12 @@ protected:
     wxGrid* grid = nullptr;
 };
 
-TEST_F(ListaTest, BuildsColumnsCaptionAndRowButtons) {
+TEST_F(ListaTest, BuildsColumnsCaptionAndRowButtons)
+{
     const char* const headers[] = {"Etiqueta", "N\xFAmero", "Tipo", "Aprender", "Probar"};
     ASSERT_EQ(grid->GetNumberCols(), 5);
-    for (int col = 0; col < 5; ++col) EXPECT_EQ(FromWx(grid->GetColLabelValue(col)), headers[col]);
+    for (int col = 0; col < 5; ++col)
+        EXPECT_EQ(FromWx(grid->GetColLabelValue(col)), headers[col]);
     EXPECT_EQ(grid->GetRowLabelSize(), 32);
     EXPECT_FALSE(table->IsModified());
 
@@ -44,8 +49,11 @@ TEST_F(ListaTest, BuildsColumnsCaptionAndRowButtons) {
     }
     EXPECT_TRUE(captionFound);
 
-    const struct { int id; const char* label; } buttons[] = {
-        {1000, "Agregar"}, {1100, "Insertar"}, {1110, "Duplicar"}, {1120, "Subir"}, {1130, "Bajar"}, {1010, "Eliminar"}};
+    const struct {
+        int id;
+        const char* label;
+    } buttons[] = {{1000, "Agregar"}, {1100, "Insertar"}, {1110, "Duplicar"},
+                   {1120, "Subir"},   {1130, "Bajar"},    {1010, "Eliminar"}};
     for (const auto& expected : buttons) {
         wxButton* button = Button(expected.id);
         ASSERT_NE(button, nullptr) << expected.label;
@@ -56,7 +64,8 @@ TEST_F(ListaTest, BuildsColumnsCaptionAndRowButtons) {
     }
 }
 
-TEST_F(ListaTest, NewRowsHaveNumbersButtonCellsAndChoiceEditors) {
+TEST_F(ListaTest, NewRowsHaveNumbersButtonCellsAndChoiceEditors)
+{
     AddRows({"uno", "dos"});
     ASSERT_EQ(grid->GetNumberRows(), 2);
     EXPECT_TRUE(table->IsModified());
@@ -71,13 +80,15 @@ TEST_F(ListaTest, NewRowsHaveNumbersButtonCellsAndChoiceEditors) {
             EXPECT_EQ(horizontal, wxALIGN_CENTRE);
             EXPECT_EQ(vertical, wxALIGN_CENTRE);
         }
-        for (int col : {0, 1, 2}) EXPECT_FALSE(grid->IsReadOnly(row, col));
+        for (int col : {0, 1, 2})
+            EXPECT_FALSE(grid->IsReadOnly(row, col));
         wxGridCellEditorPtr editor(grid->GetCellEditor(row, 2));
         EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(editor.get()), nullptr);
     }
 }
 
-TEST_F(ListaTest, AddRowWithValuesLeavesButtonCellsEmpty) {
+TEST_F(ListaTest, AddRowWithValuesLeavesButtonCellsEmpty)
+{
     table->AddRowWithValues({"Sala", "7", "B", "ignored"});
     EXPECT_EQ(grid->GetCellValue(0, 0), "Sala");
     EXPECT_EQ(grid->GetCellValue(0, 2), "B");
@@ -85,7 +96,8 @@ TEST_F(ListaTest, AddRowWithValuesLeavesButtonCellsEmpty) {
     EXPECT_EQ(grid->GetCellValue(0, 4), "");
 }
 
-TEST_F(ListaTest, ClicksOnButtonCellsRouteWithoutMovingTheCursor) {
+TEST_F(ListaTest, ClicksOnButtonCellsRouteWithoutMovingTheCursor)
+{
     AddRows({"uno", "dos", "tres"});
     const struct {
         int col;
@@ -93,9 +105,9 @@ TEST_F(ListaTest, ClicksOnButtonCellsRouteWithoutMovingTheCursor) {
         std::vector<std::pair<int, int>> buttons;
         wxGridCellCoords cursorAfter;
     } cases[] = {
-        {4, {1}, {}, {0, 0}},          // "Probar": TestRow
-        {3, {}, {{1, 3}}, {0, 0}},     // Button column: OnButtonCell
-        {0, {}, {}, {1, 0}},           // plain cell: an ordinary grid click
+        {4, {1}, {}, {0, 0}},      // "Probar": TestRow
+        {3, {}, {{1, 3}}, {0, 0}}, // Button column: OnButtonCell
+        {0, {}, {}, {1, 0}},       // plain cell: an ordinary grid click
         {2, {}, {}, {1, 2}},
     };
     for (const auto& c : cases) {
@@ -111,7 +123,8 @@ TEST_F(ListaTest, ClicksOnButtonCellsRouteWithoutMovingTheCursor) {
     }
 }
 
-TEST_F(ListaTest, WithoutTestColumnTheLastColumnIsAnOrdinaryButtonColumn) {
+TEST_F(ListaTest, WithoutTestColumnTheLastColumnIsAnOrdinaryButtonColumn)
+{
     auto* plain = new ProbeLista(host.Column(), 'M', false);
     host.Add(plain);
     plain->AddRecord("uno", "1", "A");
@@ -121,31 +134,38 @@ TEST_F(ListaTest, WithoutTestColumnTheLastColumnIsAnOrdinaryButtonColumn) {
     EXPECT_EQ(plain->buttonCells, (std::vector<std::pair<int, int>>{{0, 3}}));
 }
 
-TEST_F(ListaTest, AgregarNeverAddsUnderABlankLastRow) {
+TEST_F(ListaTest, AgregarNeverAddsUnderABlankLastRow)
+{
     wxButton* add = Button(1000);
     PressButton(*add);
     EXPECT_EQ(grid->GetNumberRows(), 1);
     PressButton(*add);
     EXPECT_EQ(grid->GetNumberRows(), 1);
 
-    const struct { int col; const char* text; bool adds; } cases[] = {
-        {0, "x", true}, {1, " 5", true}, {2, "A", true},
-        {0, "   ", false}, {1, "\t", false},
-        {3, "x", true},     // any column but the last counts
-        {4, "x", false},    // the last grid column is not looked at
+    const struct {
+        int col;
+        const char* text;
+        bool adds;
+    } cases[] = {
+        {0, "x", true},    {1, " 5", true},  {2, "A", true},
+        {0, "   ", false}, {1, "\t", false}, {3, "x", true}, // any column but the last counts
+        {4, "x", false},                                     // the last grid column is not looked at
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const int last = grid->GetNumberRows() - 1;
-        for (int col = 0; col < grid->GetNumberCols(); ++col) grid->SetCellValue(last, col, "");
+        for (int col = 0; col < grid->GetNumberCols(); ++col)
+            grid->SetCellValue(last, col, "");
         grid->SetCellValue(last, c.col, c.text);
         PressButton(*add);
         EXPECT_EQ(grid->GetNumberRows(), last + 1 + (c.adds ? 1 : 0));
-        if (c.adds) grid->DeleteRows(last + 1, 1);
+        if (c.adds)
+            grid->DeleteRows(last + 1, 1);
     }
 }
 
-TEST_F(ListaTest, AgregarCountsTextStillBeingTyped) {
+TEST_F(ListaTest, AgregarCountsTextStillBeingTyped)
+{
     PressButton(*Button(1000));
     TypeIntoCell(*grid, 0, 0, "Sala");
     PressButton(*Button(1000));
@@ -153,12 +173,15 @@ TEST_F(ListaTest, AgregarCountsTextStillBeingTyped) {
     EXPECT_EQ(grid->GetNumberRows(), 2);
 }
 
-TEST_F(ListaTest, EliminarDeletesEverySelectedRowAfterAsking) {
+TEST_F(ListaTest, EliminarDeletesEverySelectedRowAfterAsking)
+{
     AddRows({"a", "b", "c", "d"});
     table->SetModified(false);
     grid->SelectRow(3);
     grid->SelectRow(1, true);
-    const std::string question = "\xBF" "Eliminar las 2 filas seleccionadas?";
+    const std::string question =
+        "\xBF"
+        "Eliminar las 2 filas seleccionadas?";
     wxTEST_DIALOG(PressButton(*Button(1010)), ExpectMessageBox("Zentrola", question, wxNO));
     EXPECT_EQ(grid->GetNumberRows(), 4);
     EXPECT_FALSE(table->IsModified());
@@ -173,7 +196,8 @@ TEST_F(ListaTest, EliminarDeletesEverySelectedRowAfterAsking) {
     EXPECT_EQ(grid->GetNumberRows(), 1);
 }
 
-TEST_F(ListaTest, EliminarWithoutAWholeRowSelectedDoesNothing) {
+TEST_F(ListaTest, EliminarWithoutAWholeRowSelectedDoesNothing)
+{
     AddRows({"a", "b"});
     table->SetModified(false);
     grid->SelectBlock(0, 0, 1, 1);
@@ -182,8 +206,9 @@ TEST_F(ListaTest, EliminarWithoutAWholeRowSelectedDoesNothing) {
     EXPECT_FALSE(table->IsModified());
 }
 
-TEST_F(ListaTest, ClearRowsKeepsTheModifiedFlag) {
-    table->ClearRows();   // nothing to clear
+TEST_F(ListaTest, ClearRowsKeepsTheModifiedFlag)
+{
+    table->ClearRows(); // nothing to clear
     EXPECT_EQ(grid->GetNumberRows(), 0);
     AddRows({"a", "b"});
     for (bool flag : {false, true}) {
@@ -195,7 +220,8 @@ TEST_F(ListaTest, ClearRowsKeepsTheModifiedFlag) {
     }
 }
 
-TEST_F(ListaTest, ACommittedEditSetsModified) {
+TEST_F(ListaTest, ACommittedEditSetsModified)
+{
     AddRows({"a"});
     table->SetModified(false);
     TypeIntoCell(*grid, 0, 0, "b");
@@ -204,7 +230,8 @@ TEST_F(ListaTest, ACommittedEditSetsModified) {
     EXPECT_TRUE(table->IsModified());
 }
 
-TEST_F(ListaTest, TheGridAlwaysShowsAllRowsAndWholeTexts) {
+TEST_F(ListaTest, TheGridAlwaysShowsAllRowsAndWholeTexts)
+{
     AddRows({"a"});
     const wxSize oneRow = grid->GetSize();
     AddRows({"b", "c"});
@@ -233,4 +260,4 @@ TEST_F(ListaTest, TheGridAlwaysShowsAllRowsAndWholeTexts) {
     EXPECT_EQ(grid->GetColSize(0), fitted);
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,8 @@ namespace {
 
 class ListasTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved = Listas;
         first = new ProbeLista(host.Column(), 'B');
         second = new ProbeLista(host.Column(), 'N');
@@ -31,19 +32,22 @@ protected:
     ProbeLista* second = nullptr;
 };
 
-TEST_F(ListasTest, CollectProgramLinesKeepsRegistryOrderAndDropsOnlyLabelLines) {
+TEST_F(ListasTest, CollectProgramLinesKeepsRegistryOrderAndDropsOnlyLabelLines)
+{
     const ProgramLines all = CollectProgramLines(false);
     EXPECT_EQ(all, (ProgramLines{"B1 A", "XBL1|Luz", "B2 B", "XBL2|Cine", "N7 A", "XNL7|TV"}));
     EXPECT_EQ(CollectProgramLines(true), (ProgramLines{"B1 A", "B2 B", "N7 A"}));
 }
 
-TEST_F(ListasTest, CollectProgramLinesTakesTheTextBeingTyped) {
+TEST_F(ListasTest, CollectProgramLinesTakesTheTextBeingTyped)
+{
     TypeIntoCell(*second->GetGrid(), 0, 1, "8");
     EXPECT_EQ(CollectProgramLines(true), (ProgramLines{"B1 A", "B2 B", "N8 A"}));
     EXPECT_TRUE(second->IsModified());
 }
 
-TEST_F(ListasTest, ValidateAllReportsTheFirstTableInRegistryOrder) {
+TEST_F(ListasTest, ValidateAllReportsTheFirstTableInRegistryOrder)
+{
     second->GetGrid()->SetCellValue(0, 1, "x");
     first->GetGrid()->SetCellValue(1, 2, "C");
     try {
@@ -66,30 +70,34 @@ TEST_F(ListasTest, ValidateAllReportsTheFirstTableInRegistryOrder) {
     EXPECT_EQ(first->GetGrid()->GetGridCursorCoords(), wxGridCellCoords(0, 0));
 }
 
-TEST_F(ListasTest, ValidateAllChecksWhatIsBeingTyped) {
+TEST_F(ListasTest, ValidateAllChecksWhatIsBeingTyped)
+{
     TypeIntoCell(*second->GetGrid(), 0, 0, ToWx("Sal\xF2n"));
     EXPECT_THROW(ValidateAll(), SintaxErrorException);
     EXPECT_EQ(second->GetGrid()->GetCellValue(0, 0), wxString::FromUTF8("Sal\xC3\xB2n"));
     EXPECT_FALSE(second->GetGrid()->IsCellEditControlShown());
 }
 
-TEST_F(ListasTest, ValidateAllWithAnEmptyFirstTable) {
+TEST_F(ListasTest, ValidateAllWithAnEmptyFirstTable)
+{
     first->ClearRows();
     EXPECT_NO_THROW(ValidateAll());
     second->GetGrid()->SetCellValue(0, 1, "x");
     EXPECT_THROW(ValidateAll(), SintaxErrorException);
 }
 
-TEST_F(ListasTest, AnyModifiedSeesAnEditInProgress) {
+TEST_F(ListasTest, AnyModifiedSeesAnEditInProgress)
+{
     EXPECT_FALSE(AnyModified());
-    TypeIntoCell(*second->GetGrid(), 0, 0, "TV");   // the stored text again
+    TypeIntoCell(*second->GetGrid(), 0, 0, "TV"); // the stored text again
     EXPECT_FALSE(AnyModified());
     TypeIntoCell(*second->GetGrid(), 0, 0, "Radio");
     EXPECT_TRUE(AnyModified());
     EXPECT_EQ(second->GetGrid()->GetCellValue(0, 0), "Radio");
 }
 
-TEST_F(ListasTest, SetAllModifiedReachesEveryTable) {
+TEST_F(ListasTest, SetAllModifiedReachesEveryTable)
+{
     SetAllModified(true);
     EXPECT_TRUE(first->IsModified() && second->IsModified());
     SetAllModified(false);
@@ -98,4 +106,4 @@ TEST_F(ListasTest, SetAllModifiedReachesEveryTable) {
     EXPECT_TRUE(AnyModified());
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,8 @@
 
 namespace {
 
-TEST(VersionTest, FromTheBuildDate) {
+TEST(VersionTest, FromTheBuildDate)
+{
     const struct {
         const char* date;
         const char* version;
@@ -29,10 +30,12 @@ TEST(VersionTest, FromTheBuildDate) {
         {"Feb  6 2014", "14.02.06"},
         {"Oct 10 2105", "105.10.10"},
     };
-    for (const auto& c : cases) EXPECT_EQ(VersionFromBuildDate(c.date), c.version) << c.date;
+    for (const auto& c : cases)
+        EXPECT_EQ(VersionFromBuildDate(c.date), c.version) << c.date;
 }
 
-TEST(StartupFileTest, ExactlyOneArgumentNamesIt) {
+TEST(StartupFileTest, ExactlyOneArgumentNamesIt)
+{
     const struct {
         std::vector<const char*> arguments;
         const char* file;
@@ -44,14 +47,16 @@ TEST(StartupFileTest, ExactlyOneArgumentNamesIt) {
     };
     for (const auto& c : cases) {
         wxArrayString arguments;
-        for (const char* argument : c.arguments) arguments.push_back(argument);
+        for (const char* argument : c.arguments)
+            arguments.push_back(argument);
         EXPECT_EQ(StartupFileName(arguments), c.file);
     }
 }
 
 class MainFrameTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved = Listas;
         frame = new MyFrame("Zentrola", "");
         SetMainWindow(frame);
@@ -62,8 +67,10 @@ protected:
         SetAllModified(false);
         YieldBriefly();
     }
-    void TearDown() override {
-        if (!Closed()) frame->Destroy();
+    void TearDown() override
+    {
+        if (!Closed())
+            frame->Destroy();
         YieldBriefly();
         Listas = saved;
         SetMainWindow(nullptr);
@@ -75,7 +82,8 @@ protected:
     ProbeLista* table = nullptr;
 };
 
-TEST_F(MainFrameTest, BuildsTheWindow) {
+TEST_F(MainFrameTest, BuildsTheWindow)
+{
     EXPECT_EQ(frame->GetTitle(), ToWx("Sin t\xEDtulo - Zentrola"));
     EXPECT_EQ(frame->GetPosition(), wxPoint(64, 0));
     EXPECT_EQ(frame->GetCurrentFileName(), "");
@@ -90,39 +98,48 @@ TEST_F(MainFrameTest, BuildsTheWindow) {
     EXPECT_EQ(y, 10);
 }
 
-TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts) {
+TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts)
+{
     const struct {
-        int id;   // wxID_SEPARATOR for a separator
+        int id; // wxID_SEPARATOR for a separator
         const char* text;
         const char* help;
-    } file[] = {
-        {wxID_NEW, "&Nuevo\tCtrl+N", "Crea un nuevo programa"},
-        {wxID_OPEN, "&Abrir\tCtrl+O", "Carga un programa desde disco"},
-        {103, "&Mezclar\tCtrl+M", "Mezcla con un programa desde disco"},
-        {121, "&Importar c\xF3" "digos IR...", "Agrega comandos NEC desde archivos de c\xF3" "digos de otras herramientas"},
-        {120, "Re&visar programa\tF7", "Busca en todo el programa lo que el controlador no har\xE1 como se espera"},
-        {wxID_SAVE, "&Guardar\tCtrl+S", "Guarda el programa en disco"},
-        {wxID_SAVEAS, "Guardar &como ...\tCtrl+Shift+S", "Guarda el programa en disco con otro nombre"},
-        {wxID_SEPARATOR, "", ""},
-        {101, "&Recuperar desde el controlador", "Obtiene el programa grabado en la memoria en el controlador"},
-        {102, "&Grabar en el controlador", "Graba el programa en la memoria del controlador"},
-        {wxID_SEPARATOR, "", ""},
-        {wxID_EXIT, "&Salir\tCtrl+Q", "Sale del programa"},
-    }, edit[] = {
-        {wxID_UNDO, "&Deshacer\tCtrl+Z", "Deshace el \xFAltimo cambio"},
-        {wxID_REDO, "&Rehacer\tCtrl+Y", "Rehace el \xFAltimo cambio deshecho"},
-        {wxID_SEPARATOR, "", ""},
-        {2001, "&Copiar filas", "Copia las filas elegidas como texto del programa (Ctrl+C en la tabla)"},
-        {2002, "&Pegar filas", "Pega debajo de la fila actual las filas copiadas (Ctrl+V en la tabla)"},
-        {wxID_SEPARATOR, "", ""},
-        {wxID_FIND, "&Buscar...\tCtrl+F", "Busca un texto en todas las tablas"},
-        {2003, "Buscar &siguiente\tF3", "Va a la siguiente celda con el texto"},
-        {2004, "Buscar &anterior\tShift+F3", "Va a la celda anterior con el texto"},
-    }, help[] = {
-        {100, "Ver la ayuda", "Abre el archivo de ayuda"},
-        {wxID_SEPARATOR, "", ""},
-        {wxID_ABOUT, "&Acerca de Zentrola", "Muestra informaci\xF3n de la versi\xF3n"},
-    };
+    } file[] =
+        {
+            {wxID_NEW, "&Nuevo\tCtrl+N", "Crea un nuevo programa"},
+            {wxID_OPEN, "&Abrir\tCtrl+O", "Carga un programa desde disco"},
+            {103, "&Mezclar\tCtrl+M", "Mezcla con un programa desde disco"},
+            {121,
+             "&Importar c\xF3"
+             "digos IR...",
+             "Agrega comandos NEC desde archivos de c\xF3"
+             "digos de otras herramientas"},
+            {120, "Re&visar programa\tF7", "Busca en todo el programa lo que el controlador no har\xE1 como se espera"},
+            {wxID_SAVE, "&Guardar\tCtrl+S", "Guarda el programa en disco"},
+            {wxID_SAVEAS, "Guardar &como ...\tCtrl+Shift+S", "Guarda el programa en disco con otro nombre"},
+            {wxID_SEPARATOR, "", ""},
+            {101, "&Recuperar desde el controlador", "Obtiene el programa grabado en la memoria en el controlador"},
+            {102, "&Grabar en el controlador", "Graba el programa en la memoria del controlador"},
+            {wxID_SEPARATOR, "", ""},
+            {wxID_EXIT, "&Salir\tCtrl+Q", "Sale del programa"},
+        },
+      edit[] =
+          {
+              {wxID_UNDO, "&Deshacer\tCtrl+Z", "Deshace el \xFAltimo cambio"},
+              {wxID_REDO, "&Rehacer\tCtrl+Y", "Rehace el \xFAltimo cambio deshecho"},
+              {wxID_SEPARATOR, "", ""},
+              {2001, "&Copiar filas", "Copia las filas elegidas como texto del programa (Ctrl+C en la tabla)"},
+              {2002, "&Pegar filas", "Pega debajo de la fila actual las filas copiadas (Ctrl+V en la tabla)"},
+              {wxID_SEPARATOR, "", ""},
+              {wxID_FIND, "&Buscar...\tCtrl+F", "Busca un texto en todas las tablas"},
+              {2003, "Buscar &siguiente\tF3", "Va a la siguiente celda con el texto"},
+              {2004, "Buscar &anterior\tShift+F3", "Va a la celda anterior con el texto"},
+          },
+      help[] = {
+          {100, "Ver la ayuda", "Abre el archivo de ayuda"},
+          {wxID_SEPARATOR, "", ""},
+          {wxID_ABOUT, "&Acerca de Zentrola", "Muestra informaci\xF3n de la versi\xF3n"},
+      };
     wxMenuBar* bar = frame->GetMenuBar();
     ASSERT_EQ(bar->GetMenuCount(), 4u);
     EXPECT_EQ(bar->GetMenuLabel(0), "&Archivo");
@@ -136,7 +153,8 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts) {
             const wxMenuItem* actual = menu->FindItemByPosition(i++);
             SCOPED_TRACE(item.text);
             EXPECT_EQ(actual->IsSeparator(), item.id == wxID_SEPARATOR);
-            if (actual->IsSeparator()) continue;
+            if (actual->IsSeparator())
+                continue;
             EXPECT_EQ(actual->GetId(), item.id);
             EXPECT_EQ(FromWx(actual->GetItemLabel()), item.text);
             EXPECT_EQ(FromWx(actual->GetHelp()), item.help);
@@ -153,7 +171,8 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts) {
                   Listas[i]->GetTitle() + wxString::Format("\tCtrl+%d", int(i + 1)));
 }
 
-TEST_F(MainFrameTest, VerticalToolbarWithSixTools) {
+TEST_F(MainFrameTest, VerticalToolbarWithSixTools)
+{
     wxToolBar* bar = frame->GetToolBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetId(), 10000);
@@ -168,7 +187,8 @@ TEST_F(MainFrameTest, VerticalToolbarWithSixTools) {
         {wxID_NEW, "Nuevo", "Nuevo", "Crea un nuevo programa"},
         {wxID_OPEN, "Abrir", "Abrir", "Carga un programa desde disco"},
         {wxID_SAVE, "Guardar", "Guardar", "Guarda el programa en disco"},
-        {120, "Revisar", "Revisar programa", "Busca en todo el programa lo que el controlador no har\xE1 como se espera"},
+        {120, "Revisar", "Revisar programa",
+         "Busca en todo el programa lo que el controlador no har\xE1 como se espera"},
         {wxID_SEPARATOR, "", "", ""},
         {102, "Grabar", "&Grabar en el controlador", "Graba el programa en la memoria del controlador"},
         {wxID_SEPARATOR, "", "", ""},
@@ -191,7 +211,8 @@ TEST_F(MainFrameTest, VerticalToolbarWithSixTools) {
     }
 }
 
-TEST_F(MainFrameTest, AboutShowsTheVersionOfThisBuild) {
+TEST_F(MainFrameTest, AboutShowsTheVersionOfThisBuild)
+{
     const std::string message = AboutMessage();
     // No placeholder web address: the version is the last line.
     EXPECT_EQ(message, "Zentrola\nVersion: " + VersionFromBuildDate(__DATE__));
@@ -199,14 +220,18 @@ TEST_F(MainFrameTest, AboutShowsTheVersionOfThisBuild) {
     wxTEST_DIALOG(frame->ProcessWindowEvent(about), ExpectMessageBox("Acerca de Zentrola", message, wxOK));
 }
 
-const std::string kDiscardQuestion = "El programa fue modificado y no guardado. \xBF" "Desea continuar?";
+const std::string kDiscardQuestion =
+    "El programa fue modificado y no guardado. \xBF"
+    "Desea continuar?";
 
-TEST_F(MainFrameTest, ClosingWithoutChangesAsksNothing) {
-    frame->Close();   // the guard hook fails the test on any dialog
+TEST_F(MainFrameTest, ClosingWithoutChangesAsksNothing)
+{
+    frame->Close(); // the guard hook fails the test on any dialog
     EXPECT_TRUE(Closed());
 }
 
-TEST_F(MainFrameTest, ClosingWithChangesAsks) {
+TEST_F(MainFrameTest, ClosingWithChangesAsks)
+{
     const struct {
         const char* how;
         bool quitCommand;
@@ -234,18 +259,21 @@ TEST_F(MainFrameTest, ClosingWithChangesAsks) {
     }
 }
 
-TEST_F(MainFrameTest, AnEditInProgressCountsAsAChange) {
+TEST_F(MainFrameTest, AnEditInProgressCountsAsAChange)
+{
     TypeIntoCell(*table->GetGrid(), 0, 0, "Radio");
     wxTEST_DIALOG(frame->Close(), ExpectMessageBox("ATENCION", kDiscardQuestion, wxNO));
     EXPECT_FALSE(Closed());
     EXPECT_EQ(table->GetGrid()->GetCellValue(0, 0), "Radio");
 }
 
-TEST_F(MainFrameTest, TheQuestionIsAskedOverTheMainWindowWithNoAsDefault) {
+TEST_F(MainFrameTest, TheQuestionIsAskedOverTheMainWindowWithNoAsDefault)
+{
     table->SetModified(true);
     class Inspect : public wxExpectModalBase<wxMessageDialog, Inspect> {
     protected:
-        int OnInvoked(wxMessageDialog* dialog) const override {
+        int OnInvoked(wxMessageDialog* dialog) const override
+        {
             const long style = dialog->GetMessageDialogStyle();
             EXPECT_TRUE(style & wxYES_NO);
             EXPECT_TRUE(style & wxNO_DEFAULT);
@@ -257,4 +285,4 @@ TEST_F(MainFrameTest, TheQuestionIsAskedOverTheMainWindowWithNoAsDefault) {
     wxTEST_DIALOG(frame->Close(), Inspect());
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,8 @@
 
 namespace {
 
-TEST(MessageBoxPlacementTest, CentredAcrossAtAThirdOfTheMainWindow) {
+TEST(MessageBoxPlacementTest, CentredAcrossAtAThirdOfTheMainWindow)
+{
     const struct {
         wxRect main;
         wxSize box;
@@ -23,29 +24,32 @@ TEST(MessageBoxPlacementTest, CentredAcrossAtAThirdOfTheMainWindow) {
         {{100, 50, 800, 600}, {200, 120}, {400, 190}},
         {{64, 0, 701, 451}, {200, 120}, {314, 90}},
         {{0, 0, 100, 90}, {200, 120}, {-50, -30}},
-        {{100, 50, 800, 600}, {300, 160}, {350, 170}},   // a grown dialog stays centred
+        {{100, 50, 800, 600}, {300, 160}, {350, 170}}, // a grown dialog stays centred
     };
-    for (const auto& c : cases) EXPECT_EQ(MessageBoxPosition(c.main, c.box), c.at);
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageBoxPosition(c.main, c.box), c.at);
 }
 
-TEST(MessageBoxSizeTest, GrowsOnlyForTextThatWouldNotFit) {
+TEST(MessageBoxSizeTest, GrowsOnlyForTextThatWouldNotFit)
+{
     const wxSize limit(1600, 1200);
     const struct {
         wxSize text;
         wxSize size;
     } cases[] = {
-        {{100, 17}, {200, 120}},
-        {{140, 36}, {200, 120}},     // two lines of an ordinary message fit
-        {{290, 17}, {400, 120}},     // text at a quarter of the width, 10 pixels spare
-        {{140, 70}, {200, 154}},     // the button stays 64 pixels above the bottom, below the text
-        {{5000, 2000}, {1600, 1200}},  // never beyond the screen
+        {{100, 17}, {200, 120}},      {{140, 36}, {200, 120}}, // two lines of an ordinary message fit
+        {{290, 17}, {400, 120}},                               // text at a quarter of the width, 10 pixels spare
+        {{140, 70}, {200, 154}},      // the button stays 64 pixels above the bottom, below the text
+        {{5000, 2000}, {1600, 1200}}, // never beyond the screen
     };
-    for (const auto& c : cases) EXPECT_EQ(MessageBoxSizeFor(kMessageBoxSize, c.text, limit), c.size);
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageBoxSizeFor(kMessageBoxSize, c.text, limit), c.size);
 }
 
 class ShowMessageTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved = Listas;
         frame = new MyFrame("Zentrola", "");
         frame->SetMinSize(wxDefaultSize);
@@ -54,7 +58,8 @@ protected:
         ASSERT_TRUE(YieldUntil([&] { return frame->GetRect() == wxRect(100, 50, 800, 600); }));
         SetMainWindow(frame);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         frame->Destroy();
         YieldBriefly();
         Listas = saved;
@@ -79,7 +84,8 @@ public:
     explicit InspectMessage(Seen& seen) : seen(&seen) {}
 
 protected:
-    int OnInvoked(hMessageBox* box) const override {
+    int OnInvoked(hMessageBox* box) const override
+    {
         seen->title = box->GetTitle();
         seen->rect = box->GetRect();
         seen->modalParentIsMain = box->GetParent() == MainWindow();
@@ -100,7 +106,8 @@ private:
     Seen* seen;
 };
 
-TEST_F(ShowMessageTest, StandsOverTheMainWindowWithTextAndButtonInPlace) {
+TEST_F(ShowMessageTest, StandsOverTheMainWindowWithTextAndButtonInPlace)
+{
     InspectMessage::Seen seen;
     wxTEST_DIALOG(ShowMessage("Error de sintaxis:\nn\xFAmero no v\xE1lido"), InspectMessage(seen));
     EXPECT_EQ(seen.title, "Zentrola");
@@ -112,7 +119,8 @@ TEST_F(ShowMessageTest, StandsOverTheMainWindowWithTextAndButtonInPlace) {
     EXPECT_EQ(seen.buttonLabel, "Aceptar");
 }
 
-TEST_F(ShowMessageTest, ALongMessageGrowsTheDialogAndShowsWhole) {
+TEST_F(ShowMessageTest, ALongMessageGrowsTheDialogAndShowsWhole)
+{
     const std::string line = "Error de sintaxis: N12 00FF00FF R 1 con un texto que no cabe en el cuadro";
     const std::string text = line + "\n" + line + "\n" + line + "\n" + line;
     InspectMessage::Seen seen;
@@ -127,7 +135,8 @@ TEST_F(ShowMessageTest, ALongMessageGrowsTheDialogAndShowsWhole) {
     EXPECT_LE(seen.text.GetBottom(), seen.button.GetTop());
 }
 
-TEST(ShowMessageWithoutMainWindowTest, CentredOnTheScreen) {
+TEST(ShowMessageWithoutMainWindowTest, CentredOnTheScreen)
+{
     ASSERT_EQ(MainWindow(), nullptr);
     InspectMessage::Seen seen;
     wxTEST_DIALOG(ShowMessage("Error de sintaxis: N1"), InspectMessage(seen));
@@ -136,4 +145,4 @@ TEST(ShowMessageWithoutMainWindowTest, CentredOnTheScreen) {
     EXPECT_NEAR(seen.rect.GetTop() + seen.rect.height / 2, screen.height / 2, 2);
 }
 
-}  // namespace
+} // namespace

@@ -21,7 +21,8 @@ public:
 
 protected:
     void ReadHiddenFields(int row, Row& fields) const override { fields.push_back(hidden.at(row)); }
-    void WriteHiddenFields(int row, const Row& fields) override {
+    void WriteHiddenFields(int row, const Row& fields) override
+    {
         hidden.resize(std::max<size_t>(hidden.size(), row + 1));
         hidden[row] = fields.back();
     }
@@ -29,7 +30,8 @@ protected:
 
 class RecordListaTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         list = new HiddenKeepingLista(host.Column(), SampleListKind());
         fixed = new RecordLista(host.Column(), SampleFixedKind());
         host.Add(list);
@@ -43,25 +45,27 @@ protected:
 const ProgramLines kProgram = {
     "Q1 S\xCD abc Luz del ba\xF1o",
     "F DOS 22",
-    "Q2 NO",                  // refused by the kind
+    "Q2 NO", // refused by the kind
     "Q3 NO \x81\x8D z",
     "FUNO 11",
 };
 
-TEST_F(RecordListaTest, DeclaresWhatTheKindDeclares) {
+TEST_F(RecordListaTest, DeclaresWhatTheKindDeclares)
+{
     EXPECT_EQ(list->GetTitle(), ToWx("LISTA DE PRUEBAS \xD1"));
     const std::vector<ColumnSpec> columns = list->GetColumns();
     ASSERT_EQ(columns.size(), 3u);
     EXPECT_EQ(columns[0].header, ToWx("N\xFAmero"));
     ASSERT_EQ(columns[2].choiceCount, 2);
     EXPECT_EQ(columns[2].choices[0], ToWx("S\xCD"));
-    EXPECT_EQ(columns[2].choices, list->GetColumns()[2].choices);   // built once
-    EXPECT_EQ(list->GetGrid()->GetNumberCols(), 4);                  // plus "Probar"
+    EXPECT_EQ(columns[2].choices, list->GetColumns()[2].choices); // built once
+    EXPECT_EQ(list->GetGrid()->GetNumberCols(), 4);               // plus "Probar"
     EXPECT_EQ(list->GetGrid()->GetDefaultCellBackgroundColour(), wxColour(221, 255, 255));
     EXPECT_EQ(list->GetGrid()->GetNumberRows(), 0);
 }
 
-TEST_F(RecordListaTest, FixedRowsReadOnlyColumnsAndLegend) {
+TEST_F(RecordListaTest, FixedRowsReadOnlyColumnsAndLegend)
+{
     wxGrid* grid = fixed->GetGrid();
     ASSERT_EQ(grid->GetNumberRows(), 2);
     ASSERT_EQ(grid->GetNumberCols(), 2);
@@ -74,7 +78,8 @@ TEST_F(RecordListaTest, FixedRowsReadOnlyColumnsAndLegend) {
     EXPECT_EQ(fixed->FindWindow(1000), nullptr);
     wxTextCtrl* legend = nullptr;
     for (wxWindow* child : fixed->GetChildren())
-        if (auto* text = dynamic_cast<wxTextCtrl*>(child)) legend = text;
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child))
+            legend = text;
     ASSERT_NE(legend, nullptr);
     EXPECT_EQ(legend->GetValue(), ToWx("Leyenda\n\xF1"));
     EXPECT_EQ(legend->GetSize(), wxSize(192, 88));
@@ -82,7 +87,8 @@ TEST_F(RecordListaTest, FixedRowsReadOnlyColumnsAndLegend) {
     EXPECT_TRUE(legend->IsMultiLine());
 }
 
-TEST_F(RecordListaTest, LoadShowsEachRefusedLineAndSavesTheSameBytes) {
+TEST_F(RecordListaTest, LoadShowsEachRefusedLineAndSavesTheSameBytes)
+{
     MessageRecorder messages;
     list->LoadFromProgram(kProgram);
     fixed->LoadFromProgram(kProgram);
@@ -97,12 +103,13 @@ TEST_F(RecordListaTest, LoadShowsEachRefusedLineAndSavesTheSameBytes) {
     EXPECT_EQ(fixed->SaveToProgram(), (ProgramLines{"FUNO 11", "FDOS 22"}));
 }
 
-TEST_F(RecordListaTest, MergeAppendsAndClearRestoresTheFixedRows) {
+TEST_F(RecordListaTest, MergeAppendsAndClearRestoresTheFixedRows)
+{
     MessageRecorder messages;
     list->LoadFromProgram({"Q1 NO a x"});
     list->MergeFromProgram({"Q5 NO b y"});
     EXPECT_EQ(list->SaveToProgram(), (ProgramLines{"Q1 NO a x", "Q5 NO b y"}));
-    fixed->MergeFromProgram({"FUNO 9"});   // the kind takes no part in Merge
+    fixed->MergeFromProgram({"FUNO 9"}); // the kind takes no part in Merge
     EXPECT_EQ(fixed->GetGrid()->GetCellValue(0, 1), "1");
 
     fixed->LoadFromProgram({"FUNO 9"});
@@ -113,14 +120,16 @@ TEST_F(RecordListaTest, MergeAppendsAndClearRestoresTheFixedRows) {
     EXPECT_EQ(list->GetGrid()->GetNumberRows(), 0);
 }
 
-TEST_F(RecordListaTest, AgregarAddsTheKindsNewRow) {
+TEST_F(RecordListaTest, AgregarAddsTheKindsNewRow)
+{
     PressButton(*list->FindWindow(1000));
     ASSERT_EQ(list->GetGrid()->GetNumberRows(), 1);
     EXPECT_EQ(list->GetGrid()->GetCellValue(0, 2), "NO");
     EXPECT_EQ(list->hidden, (std::vector<std::string>{"hidden"}));
 }
 
-TEST_F(RecordListaTest, ValidateStopsAtTheKindsFirstFailingCheck) {
+TEST_F(RecordListaTest, ValidateStopsAtTheKindsFirstFailingCheck)
+{
     MessageRecorder messages;
     list->LoadFromProgram({"Q1 NO a x", "Q2 NO b y", "Q3 NO c z"});
     wxGrid* grid = list->GetGrid();
@@ -132,9 +141,16 @@ TEST_F(RecordListaTest, ValidateStopsAtTheKindsFirstFailingCheck) {
         wxGridCellCoords at;
     } cases[] = {
         {2, 2, "si", "Error de sintaxis:\nvalor no permitido\nLISTA DE PRUEBAS \xD1, fila 3, columna Modo", {2, 2}},
-        {1, 0, "2a", "Error de sintaxis:\nn\xFAmero no v\xE1lido\nLISTA DE PRUEBAS \xD1, fila 2, columna N\xFAmero", {1, 0}},
-        {0, 1, wxString::FromUTF8("\xE2\x82\xAC y \xE2\x84\xA6"),
-         "Error de sintaxis:\ncaracter no representable: U+2126\nLISTA DE PRUEBAS \xD1, fila 1, columna Texto", {0, 1}},
+        {1,
+         0,
+         "2a",
+         "Error de sintaxis:\nn\xFAmero no v\xE1lido\nLISTA DE PRUEBAS \xD1, fila 2, columna N\xFAmero",
+         {1, 0}},
+        {0,
+         1,
+         wxString::FromUTF8("\xE2\x82\xAC y \xE2\x84\xA6"),
+         "Error de sintaxis:\ncaracter no representable: U+2126\nLISTA DE PRUEBAS \xD1, fila 1, columna Texto",
+         {0, 1}},
     };
     for (const auto& c : cases) {
         grid->SetCellValue(c.row, c.col, c.text);
@@ -148,4 +164,4 @@ TEST_F(RecordListaTest, ValidateStopsAtTheKindsFirstFailingCheck) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -28,11 +28,14 @@ namespace {
 
 using ReviewCommandsTest = EditorTest;
 
-const ProgramLines kProgram = {"B1 0 2", "XBL1|Luz", "B2 1 2 9", "XBL2|Cine", "M2 N12 S3", "XML2|Encender",
-                               "N12 20DF10EF R 1", "XNL12|Televisor", "N13 20001000 R 1", "XNL13|Raro",
-                               "S3 PWR ON", "XSL3|Proyector"};
+const ProgramLines kProgram = {"B1 0 2",           "XBL1|Luz",      "B2 1 2 9",         "XBL2|Cine",
+                               "M2 N12 S3",        "XML2|Encender", "N12 20DF10EF R 1", "XNL12|Televisor",
+                               "N13 20001000 R 1", "XNL13|Raro",    "S3 PWR ON",        "XSL3|Proyector"};
 
-std::string Status(MyFrame& frame, int field = 2) { return FromWx(frame.GetStatusBar()->GetStatusText(field)); }
+std::string Status(MyFrame& frame, int field = 2)
+{
+    return FromWx(frame.GetStatusBar()->GetStatusText(field));
+}
 
 // A question of a message box: its text is kept and the answer given.
 class ExpectQuestion : public wxExpectModalBase<wxMessageDialog, ExpectQuestion> {
@@ -40,7 +43,8 @@ public:
     ExpectQuestion(std::string* text, int answer) : text(text), answer(answer) {}
 
 protected:
-    int OnInvoked(wxMessageDialog* dialog) const override {
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
         *text = FromWx(dialog->GetMessage());
         EXPECT_TRUE(dialog->GetMessageDialogStyle() & wxNO_DEFAULT);
         return answer;
@@ -51,15 +55,19 @@ private:
     int answer;
 };
 
-TEST_F(ReviewCommandsTest, CommandsStandInTheMenuAndTheToolbar) {
+TEST_F(ReviewCommandsTest, CommandsStandInTheMenuAndTheToolbar)
+{
     wxMenuBar* bar = frame->GetMenuBar();
     ASSERT_NE(bar->FindItem(kReviewProgramCommand), nullptr);
     EXPECT_EQ(FromWx(bar->FindItem(kReviewProgramCommand)->GetItemLabelText()), "Revisar programa");
-    EXPECT_EQ(FromWx(bar->FindItem(kImportIrCodesCommand)->GetItemLabelText()), "Importar c\xF3" "digos IR...");
+    EXPECT_EQ(FromWx(bar->FindItem(kImportIrCodesCommand)->GetItemLabelText()),
+              "Importar c\xF3"
+              "digos IR...");
     EXPECT_NE(frame->GetToolBar()->FindById(kReviewProgramCommand), nullptr);
 }
 
-TEST_F(ReviewCommandsTest, ReviewListsFindingsAndActivatingOneGoesToItsCell) {
+TEST_F(ReviewCommandsTest, ReviewListsFindingsAndActivatingOneGoesToItsCell)
+{
     LoadAllFromProgram(kProgram);
     Command(kReviewProgramCommand);
     auto* window = dynamic_cast<ReviewWindow*>(wxWindow::FindWindowByName("ReviewWindow", frame));
@@ -94,7 +102,8 @@ TEST_F(ReviewCommandsTest, ReviewListsFindingsAndActivatingOneGoesToItsCell) {
     EXPECT_EQ(window->Shown().size(), findings.size());
 }
 
-TEST_F(ReviewCommandsTest, StatusBarDecodesCodesAndNamesUsers) {
+TEST_F(ReviewCommandsTest, StatusBarDecodesCodesAndNamesUsers)
+{
     LoadAllFromProgram(kProgram);
     wxGrid* nec = Get<ListaComandosIRNEC>().GetGrid();
     nec->SetGridCursor(0, 2);
@@ -108,7 +117,8 @@ TEST_F(ReviewCommandsTest, StatusBarDecodesCodesAndNamesUsers) {
     EXPECT_EQ(Status(*frame), "Sin uso: ninguna macro usa este comando");
 }
 
-TEST_F(ReviewCommandsTest, DeletingAUsedRowAsksFirstAndNamesItsUsers) {
+TEST_F(ReviewCommandsTest, DeletingAUsedRowAsksFirstAndNamesItsUsers)
+{
     LoadAllFromProgram(kProgram);
     ListaComandosSerial& serial = Get<ListaComandosSerial>();
     serial.GetGrid()->SelectRow(0);
@@ -116,8 +126,10 @@ TEST_F(ReviewCommandsTest, DeletingAUsedRowAsksFirstAndNamesItsUsers) {
     ASSERT_NE(remove, nullptr);
     std::string question;
     wxTEST_DIALOG(PressButton(*remove), ExpectQuestion(&question, wxID_NO));
-    EXPECT_EQ(question, "La fila 1 (Proyector, S3) la usan: MACRO Encender (M2), BOTON Luz (B1), BOTON Cine (B2).\n"
-                        "\xBF" "Eliminarla de todos modos?");
+    EXPECT_EQ(question,
+              "La fila 1 (Proyector, S3) la usan: MACRO Encender (M2), BOTON Luz (B1), BOTON Cine (B2).\n"
+              "\xBF"
+              "Eliminarla de todos modos?");
     EXPECT_EQ(serial.GetGrid()->GetNumberRows(), 1);
 
     serial.GetGrid()->SelectRow(0);
@@ -131,7 +143,8 @@ TEST_F(ReviewCommandsTest, DeletingAUsedRowAsksFirstAndNamesItsUsers) {
     EXPECT_EQ(nec.GetGrid()->GetNumberRows(), 1);
 }
 
-TEST_F(ReviewCommandsTest, WriteQuestionListsErrorsAndWarnings) {
+TEST_F(ReviewCommandsTest, WriteQuestionListsErrorsAndWarnings)
+{
     LoadAllFromProgram(kProgram);
     SimController& controller = StartSim();
     std::string question;
@@ -140,7 +153,8 @@ TEST_F(ReviewCommandsTest, WriteQuestionListsErrorsAndWarnings) {
                             "Macros: La macro 9 no existe"),
               std::string::npos)
         << question;
-    EXPECT_NE(question.find("\nAVISO LISTA DE COMANDOS INFRARROJOS NEC: fila 2, columna C\xF3" "digo NEC: "),
+    EXPECT_NE(question.find("\nAVISO LISTA DE COMANDOS INFRARROJOS NEC: fila 2, columna C\xF3"
+                            "digo NEC: "),
               std::string::npos)
         << question;
     EXPECT_EQ(question.substr(question.size() - 8), "\xBFGrabar?");
@@ -153,7 +167,8 @@ public:
     ExpectImportPreview(bool repair, int answer, std::size_t* shown) : repair(repair), answer(answer), shown(shown) {}
 
 protected:
-    int OnInvoked(ImportDialog* dialog) const override {
+    int OnInvoked(ImportDialog* dialog) const override
+    {
         *shown = static_cast<std::size_t>(dialog->CodeList()->GetItemCount());
         EXPECT_EQ(dialog->RefusalList()->GetItemCount(), 1);
         if (repair) {
@@ -169,7 +184,8 @@ private:
     std::size_t* shown;
 };
 
-TEST_F(ReviewCommandsTest, ImportShowsThePreviewAndAddsRowsOnlyWhenAccepted) {
+TEST_F(ReviewCommandsTest, ImportShowsThePreviewAndAddsRowsOnlyWhenAccepted)
+{
     LoadAllFromProgram(kProgram);
     SetAllModified(false);
     const std::string source = (folder / "tv.ir").string();
@@ -192,7 +208,9 @@ TEST_F(ReviewCommandsTest, ImportShowsThePreviewAndAddsRowsOnlyWhenAccepted) {
     EXPECT_EQ(FromWx(nec->GetCellValue(3, 2)), "2000D02F");
     EXPECT_EQ(FromWx(nec->GetCellValue(3, 3)), "R");
     EXPECT_TRUE(Get<ListaComandosIRNEC>().IsModified());
-    EXPECT_EQ(Status(*frame, 0), "Importados 2 c\xF3" "digos NEC (N14 a N15)");
+    EXPECT_EQ(Status(*frame, 0),
+              "Importados 2 c\xF3"
+              "digos NEC (N14 a N15)");
 
     // The whole import is one step of its own: the row added after it goes
     // first, then the import.
@@ -207,4 +225,4 @@ TEST_F(ReviewCommandsTest, ImportShowsThePreviewAndAddsRowsOnlyWhenAccepted) {
     EXPECT_EQ(nec->GetNumberRows(), 4);
 }
 
-}  // namespace
+} // namespace

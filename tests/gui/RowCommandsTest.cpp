@@ -19,21 +19,26 @@ namespace {
 class RowCommandsTest : public EditorTest {
 protected:
     void Press(Lista& table, int id) { PressButton(*table.FindWindow(id)); }
-    static std::vector<std::string> Numbers(Lista& table) {
+    static std::vector<std::string> Numbers(Lista& table)
+    {
         std::vector<std::string> numbers;
         wxGrid* grid = table.GetGrid();
-        for (int row = 0; row < grid->GetNumberRows(); ++row) numbers.push_back(FromWx(grid->GetCellValue(row, 1)));
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+            numbers.push_back(FromWx(grid->GetCellValue(row, 1)));
         return numbers;
     }
-    static std::string ClipboardText() {
+    static std::string ClipboardText()
+    {
         wxClipboardLocker open;
         wxTextDataObject data;
-        if (!open || !wxTheClipboard->GetData(data)) return "(none)";
+        if (!open || !wxTheClipboard->GetData(data))
+            return "(none)";
         return FromWx(data.GetText());
     }
 };
 
-TEST_F(RowCommandsTest, EachRowButtonIsOneStepAndLeavesTheCursorOnItsRow) {
+TEST_F(RowCommandsTest, EachRowButtonIsOneStepAndLeavesTheCursorOnItsRow)
+{
     LoadAllFromProgram({"S1 A", "S2 B", "S3 C"});
     ResetEditHistory();
     auto& serial = Get<ListaComandosSerial>();
@@ -65,7 +70,8 @@ TEST_F(RowCommandsTest, EachRowButtonIsOneStepAndLeavesTheCursorOnItsRow) {
     EXPECT_EQ(grid.GetGridCursorCoords(), wxGridCellCoords(3, 0));
 }
 
-TEST_F(RowCommandsTest, RowsTravelAsProgramTextOnTheClipboard) {
+TEST_F(RowCommandsTest, RowsTravelAsProgramTextOnTheClipboard)
+{
     LoadAllFromProgram({"N1 20DF10EF R 1", "XNL1|Tele", "N2 20DF40BF N 2", "N3 20DFC03F R 1"});
     ResetEditHistory();
     auto& nec = Get<ListaComandosIRNEC>();
@@ -76,7 +82,8 @@ TEST_F(RowCommandsTest, RowsTravelAsProgramTextOnTheClipboard) {
     YieldBriefly();
     wxUIActionSimulator input;
     input.Char('c', wxMOD_CONTROL);
-    ASSERT_TRUE(YieldUntil([&] { return ClipboardText() != "(none)" && ClipboardText().find("N2") != std::string::npos; }));
+    ASSERT_TRUE(
+        YieldUntil([&] { return ClipboardText() != "(none)" && ClipboardText().find("N2") != std::string::npos; }));
     EXPECT_EQ(ClipboardText(), "N1 20DF10EF R 1\nXNL1|Tele\nN2 20DF40BF N 2\nXNL2|IRNEC2\n");
 
     grid.ClearSelection();
@@ -94,7 +101,8 @@ TEST_F(RowCommandsTest, RowsTravelAsProgramTextOnTheClipboard) {
                   ExpectMessage("El portapapeles no tiene filas para LISTA DE COMANDOS SERIAL"));
 }
 
-TEST_F(RowCommandsTest, SpaceAndEnterOnButtonCellsDoWhatAClickDoes) {
+TEST_F(RowCommandsTest, SpaceAndEnterOnButtonCellsDoWhatAClickDoes)
+{
     TableHost host;
     auto* probe = new ProbeLista(host.Column(), 'N');
     host.Add(probe);
@@ -104,16 +112,17 @@ TEST_F(RowCommandsTest, SpaceAndEnterOnButtonCellsDoWhatAClickDoes) {
     grid.SetFocus();
     YieldBriefly();
     wxUIActionSimulator input;
-    grid.SetGridCursor(0, 4);   // Probar
+    grid.SetGridCursor(0, 4); // Probar
     input.Char(WXK_SPACE);
     EXPECT_TRUE(YieldUntil([&] { return probe->testedRows == std::vector<int>{0}; }));
-    grid.SetGridCursor(0, 3);   // Aprender
+    grid.SetGridCursor(0, 3); // Aprender
     input.Char(WXK_RETURN);
     EXPECT_TRUE(YieldUntil([&] { return probe->buttonCells.size() == 1; }));
     EXPECT_EQ(grid.GetGridCursorCoords(), wxGridCellCoords(0, 3));
 }
 
-TEST_F(RowCommandsTest, EscapeInAChoiceLeavesTheCellAndASpeedCanBeEmptied) {
+TEST_F(RowCommandsTest, EscapeInAChoiceLeavesTheCellAndASpeedCanBeEmptied)
+{
     LoadAllFromProgram({"V1 1234", "V2 9600"});
     auto& speeds = Get<ListaVelocidadesSerial>();
     wxGrid& grid = *speeds.GetGrid();
@@ -136,7 +145,8 @@ TEST_F(RowCommandsTest, EscapeInAChoiceLeavesTheCellAndASpeedCanBeEmptied) {
     box->SetSelection(0);
     grid.DisableCellEditControl();
     EXPECT_EQ(grid.GetCellValue(1, 1), "");
-    for (const std::string& line : CollectProgramLines(true)) EXPECT_NE(line.rfind("V2", 0), 0u) << line;
+    for (const std::string& line : CollectProgramLines(true))
+        EXPECT_NE(line.rfind("V2", 0), 0u) << line;
 }
 
-}  // namespace
+} // namespace

@@ -18,19 +18,23 @@
 namespace {
 
 const std::string kChangedQuestion =
-    "El archivo cambi\xF3 en el disco despu\xE9s de abrirlo o guardarlo. \xBF" "Desea reemplazarlo?";
+    "El archivo cambi\xF3 en el disco despu\xE9s de abrirlo o guardarlo. \xBF"
+    "Desea reemplazarlo?";
 
 class SaveSafetyTest : public EditorTest {
 protected:
-    std::string Bytes(const std::string& name) const {
+    std::string Bytes(const std::string& name) const
+    {
         std::ifstream file(folder / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), {});
     }
-    void Put(const std::string& name, const std::string& bytes) const {
+    void Put(const std::string& name, const std::string& bytes) const
+    {
         std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << bytes;
     }
     // The file opened as the start-up file, then one row changed.
-    void OpenAndEdit(const std::string& name) {
+    void OpenAndEdit(const std::string& name)
+    {
         const wxString path = WriteFile(name, {"B1 0 1", "XBL1|Luz"});
         CloseFrame();
         OpenFrame(path);
@@ -39,7 +43,8 @@ protected:
     }
 };
 
-TEST_F(SaveSafetyTest, FileChangedOnDiskIsReplacedOnlyWhenTheUserSaysSo) {
+TEST_F(SaveSafetyTest, FileChangedOnDiskIsReplacedOnlyWhenTheUserSaysSo)
+{
     OpenAndEdit("casa.zolp");
     const std::string theirs = "N7 20DF10EF R 1\rXNL7|De otro\r\r";
     Put("casa.zolp", theirs);
@@ -58,7 +63,8 @@ TEST_F(SaveSafetyTest, FileChangedOnDiskIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_FALSE(AnyModified());
 }
 
-TEST_F(SaveSafetyTest, ReadOnlyFileIsNotReplaced) {
+TEST_F(SaveSafetyTest, ReadOnlyFileIsNotReplaced)
+{
     OpenAndEdit("fijo.zolp");
     const std::string before = Bytes("fijo.zolp");
     ASSERT_EQ(::chmod((folder / "fijo.zolp").c_str(), 0444), 0);
@@ -72,7 +78,8 @@ TEST_F(SaveSafetyTest, ReadOnlyFileIsNotReplaced) {
 // drop the argument; the bytes reach the file system unchanged.
 using StartupNameTest = EditorTest;
 
-TEST_F(StartupNameTest, NameThatIsNotUtf8OpensTheFileOrSaysItCannot) {
+TEST_F(StartupNameTest, NameThatIsNotUtf8OpensTheFileOrSaysItCannot)
+{
     const std::string raw = (folder / "Habitaci\xF3n.zolp").string();
     const ProgramLines program = {"B1 0 1", "XBL1|Luz"};
     ASSERT_TRUE(WriteProgramFile(raw, program));
@@ -91,7 +98,8 @@ TEST_F(StartupNameTest, NameThatIsNotUtf8OpensTheFileOrSaysItCannot) {
     wxTEST_DIALOG(OpenFrame(name), ExpectMessage(kFileReadError));
 }
 
-TEST(StartupArgumentsTest, TheToolkitGetsOnlyValidTextTheProgramEveryByte) {
+TEST(StartupArgumentsTest, TheToolkitGetsOnlyValidTextTheProgramEveryByte)
+{
     std::string program = "zentrola", latin = "Habitaci\xF3n.zolp", utf8 = "Habitaci\xC3\xB3n.zolp";
     char* argv[] = {program.data(), latin.data(), utf8.data()};
     const std::vector<char*> forToolkit = KeepStartupArguments(3, argv);
@@ -99,4 +107,4 @@ TEST(StartupArgumentsTest, TheToolkitGetsOnlyValidTextTheProgramEveryByte) {
     EXPECT_EQ(StartupArguments(), (std::vector<std::string>{program, latin, utf8}));
 }
 
-}  // namespace
+} // namespace

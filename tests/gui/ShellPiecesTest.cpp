@@ -27,7 +27,8 @@
 
 namespace {
 
-TEST(ResourcesTest, PicturesByName) {
+TEST(ResourcesTest, PicturesByName)
+{
     const struct {
         const char* name;
         wxSize size;
@@ -50,7 +51,8 @@ TEST(ResourcesTest, PicturesByName) {
 
 class HelpDocumentTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         root = wxFileName::CreateTempFileName("zentrola-help");
         wxRemoveFile(root);
         ASSERT_TRUE(wxFileName::Mkdir(root + "/bin", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
@@ -64,7 +66,8 @@ protected:
     wxString executable;
 };
 
-TEST_F(HelpDocumentTest, BesideTheExecutableFirstThenTheDataFolder) {
+TEST_F(HelpDocumentTest, BesideTheExecutableFirstThenTheDataFolder)
+{
     EXPECT_EQ(FindHelpDocument(executable), "");
     Touch(root + "/share/zentrola/Zentrola.pdf");
     EXPECT_EQ(FindHelpDocument(executable), root + "/share/zentrola/Zentrola.pdf");
@@ -74,7 +77,8 @@ TEST_F(HelpDocumentTest, BesideTheExecutableFirstThenTheDataFolder) {
 
 // Help never fails in silence: a missing guide or a viewer that cannot start
 // is told with the place of the guide.
-TEST_F(HelpDocumentTest, AFailedLaunchTellsWhereTheGuideIs) {
+TEST_F(HelpDocumentTest, AFailedLaunchTellsWhereTheGuideIs)
+{
     std::vector<wxString> launched;
     const auto viewer = [&](bool starts) {
         return [&launched, starts](const wxString& document) {
@@ -82,33 +86,40 @@ TEST_F(HelpDocumentTest, AFailedLaunchTellsWhereTheGuideIs) {
             return starts;
         };
     };
-    wxTEST_DIALOG(OpenHelpDocument(executable, viewer(true)),
-                  ExpectMessage("No se encuentra la gu\xED" "a Zentrola.pdf junto al programa:\n" +
-                                std::string(root.utf8_str()) + "/bin"));
+    wxTEST_DIALOG(OpenHelpDocument(executable, viewer(true)), ExpectMessage("No se encuentra la gu\xED"
+                                                                            "a Zentrola.pdf junto al programa:\n" +
+                                                                            std::string(root.utf8_str()) + "/bin"));
     EXPECT_TRUE(launched.empty());
 
     Touch(root + "/bin/Zentrola.pdf");
-    OpenHelpDocument(executable, viewer(true));   // any message would fail the test
+    OpenHelpDocument(executable, viewer(true)); // any message would fail the test
     wxTEST_DIALOG(OpenHelpDocument(executable, viewer(false)),
-                  ExpectMessage("No se pudo abrir la gu\xED" "a con el visor del sistema.\n\xC1" "brala con un visor de PDF:\n" +
+                  ExpectMessage("No se pudo abrir la gu\xED"
+                                "a con el visor del sistema.\n\xC1"
+                                "brala con un visor de PDF:\n" +
                                 std::string(root.utf8_str()) + "/bin/Zentrola.pdf"));
     EXPECT_EQ(launched, (std::vector<wxString>{root + "/bin/Zentrola.pdf", root + "/bin/Zentrola.pdf"}));
 }
 
 // The static text showing this text, if any.
-wxStaticText* TextShowing(const wxString& text) {
+wxStaticText* TextShowing(const wxString& text)
+{
     for (wxWindow* top : wxTopLevelWindows) {
-        if (!top->IsShown()) continue;
+        if (!top->IsShown())
+            continue;
         for (wxWindow* child : top->GetChildren()) {
             for (wxWindow* inner : child->GetChildren())
-                if (auto* label = dynamic_cast<wxStaticText*>(inner); label && label->GetLabel() == text) return label;
-            if (auto* label = dynamic_cast<wxStaticText*>(child); label && label->GetLabel() == text) return label;
+                if (auto* label = dynamic_cast<wxStaticText*>(inner); label && label->GetLabel() == text)
+                    return label;
+            if (auto* label = dynamic_cast<wxStaticText*>(child); label && label->GetLabel() == text)
+                return label;
         }
     }
     return nullptr;
 }
 
-wxWindow* WindowShowing(const wxString& text) {
+wxWindow* WindowShowing(const wxString& text)
+{
     wxStaticText* label = TextShowing(text);
     return label ? wxGetTopLevelParent(label) : nullptr;
 }
@@ -116,20 +127,24 @@ wxWindow* WindowShowing(const wxString& text) {
 // Whether the X server shows letters where the window stands,
 // read by an outside screenshot tool while this process handles no events;
 // nothing when the tool is missing.
-std::optional<bool> ScreenShowsText(wxWindow* window) {
+std::optional<bool> ScreenShowsText(wxWindow* window)
+{
     const wxRect area = window->GetScreenRect();
     const wxString base = wxFileName::CreateTempFileName("zentrola-shot");
     wxRemoveFile(base);
     const wxString file = base + ".png";
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d %s", area.width,
-                                              area.height, area.x, area.y, file);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString command =
+        wxString::Format("import -window root -crop %dx%d+%d+%d %s", area.width, area.height, area.x, area.y, file);
     // std::system: wxExecute would let the toolkit's loop run while it waits.
-    if (std::system((command + " 2>/dev/null").utf8_str()) != 0) return std::nullopt;
+    if (std::system((command + " 2>/dev/null").utf8_str()) != 0)
+        return std::nullopt;
     wxImage image;
     {
         wxLogNull quiet;
-        if (!image.LoadFile(file, wxBITMAP_TYPE_PNG)) return std::nullopt;
+        if (!image.LoadFile(file, wxBITMAP_TYPE_PNG))
+            return std::nullopt;
     }
     wxRemoveFile(file);
     // Letters: dark pixels on a light background (an unmapped window shows
@@ -145,7 +160,8 @@ std::optional<bool> ScreenShowsText(wxWindow* window) {
     return dark && light;
 }
 
-TEST(BusyNoticeTest, DrawnAtOnceAndVisibleExactlyWhileItLives) {
+TEST(BusyNoticeTest, DrawnAtOnceAndVisibleExactlyWhileItLives)
+{
     const std::string text = "Borrando (puede tardar hasta 20 seg) \xF1";
     // Controller work blocks inside an event handler of the running loop.
     wxEventLoop loop;
@@ -167,7 +183,8 @@ TEST(BusyNoticeTest, DrawnAtOnceAndVisibleExactlyWhileItLives) {
     EXPECT_EQ(WindowShowing(ToWx(text)), nullptr);
 }
 
-TEST(ControllerFeedbackTest, ReachesTheDialogTheNoticeAndTheTables) {
+TEST(ControllerFeedbackTest, ReachesTheDialogTheNoticeAndTheTables)
+{
     TableHost host;
     auto* table = new ProbeLista(host.Column(), 'N');
     host.Add(table);
@@ -193,12 +210,14 @@ TEST(ControllerFeedbackTest, ReachesTheDialogTheNoticeAndTheTables) {
 
 // The file-dialog answer that other tests rely on: the dialog learns the
 // picked path only after the event loop ran, and the helper waits for it.
-TEST(ExpectFileDialogTest, TheDialogReturnsThePickedPath) {
+TEST(ExpectFileDialogTest, TheDialogReturnsThePickedPath)
+{
     const wxString path = wxFileName::GetTempDir() + "/elegido.zolp";
     for (long style : {long(wxFD_SAVE | wxFD_OVERWRITE_PROMPT), long(wxFD_OPEN)}) {
         wxFileDialog dialog(nullptr, "Seleccione el archivo", "", "", "*.zolp", style);
         int answer = wxID_NONE;
-        if (style & wxFD_OPEN) wxFile().Create(path, true);
+        if (style & wxFD_OPEN)
+            wxFile().Create(path, true);
         wxTEST_DIALOG(answer = dialog.ShowModal(), ExpectFileDialog(path));
         EXPECT_EQ(answer, wxID_OK);
         EXPECT_EQ(dialog.GetPath(), path);
@@ -206,4 +225,4 @@ TEST(ExpectFileDialogTest, TheDialogReturnsThePickedPath) {
     wxRemoveFile(path);
 }
 
-}  // namespace
+} // namespace

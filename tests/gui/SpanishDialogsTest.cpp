@@ -22,10 +22,13 @@ using SpanishDialogsTest = EditorTest;
 class ExpectQuestion : public wxExpectModalBase<wxMessageDialog, ExpectQuestion> {
 public:
     ExpectQuestion(std::string message, int answer, wxString& yes, wxString& no)
-        : message(std::move(message)), answer(answer), yes(yes), no(no) {}
+        : message(std::move(message)), answer(answer), yes(yes), no(no)
+    {
+    }
 
 protected:
-    int OnInvoked(wxMessageDialog* dialog) const override {
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
         EXPECT_EQ(FromWx(dialog->GetMessage()), message);
         yes = dialog->GetYesLabel();
         no = dialog->GetNoLabel();
@@ -39,26 +42,31 @@ private:
     wxString& no;
 };
 
-TEST_F(SpanishDialogsTest, TheToolkitsOwnTextsAreSpanish) {
+TEST_F(SpanishDialogsTest, TheToolkitsOwnTextsAreSpanish)
+{
     wxTranslations* before = wxTranslations::Get();
     UseSpanishTranslations();
     EXPECT_EQ(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS), "Cancelar");
-    EXPECT_TRUE(wxGetStockLabel(wxID_OPEN, wxSTOCK_NOFLAGS).StartsWith("Abrir"));   // "Abrir…"
+    EXPECT_TRUE(wxGetStockLabel(wxID_OPEN, wxSTOCK_NOFLAGS).StartsWith("Abrir")); // "Abrir…"
     EXPECT_EQ(wxGetStockLabel(wxID_SAVE, wxSTOCK_NOFLAGS), "Guardar");
     EXPECT_EQ(wxGetStockLabel(wxID_NO, wxSTOCK_NOFLAGS), "No");
-    if (before != wxTranslations::Get()) wxTranslations::Set(nullptr);
+    if (before != wxTranslations::Get())
+        wxTranslations::Set(nullptr);
 }
 
-TEST_F(SpanishDialogsTest, TheDiscardQuestionSaysWhatItsButtonsDo) {
+TEST_F(SpanishDialogsTest, TheDiscardQuestionSaysWhatItsButtonsDo)
+{
     LoadAllFromProgram({"S1 PWR"});
     wxString yes, no;
-    wxTEST_DIALOG(EXPECT_TRUE(ConfirmDiscardChanges()),
-                  ExpectQuestion("El programa fue modificado y no guardado. \xBF" "Desea continuar?", wxID_NO, yes, no));
+    wxTEST_DIALOG(EXPECT_TRUE(ConfirmDiscardChanges()), ExpectQuestion("El programa fue modificado y no guardado. \xBF"
+                                                                       "Desea continuar?",
+                                                                       wxID_NO, yes, no));
     EXPECT_EQ(yes, "Descartar cambios");
     EXPECT_EQ(no, "Cancelar");
 }
 
-TEST_F(SpanishDialogsTest, SaveAsAddsTheExtensionAndAsksBeforeReplacing) {
+TEST_F(SpanishDialogsTest, SaveAsAddsTheExtensionAndAsksBeforeReplacing)
+{
     LoadAllFromProgram({"S1 PWR"});
     const wxString typed = PathOf("casa");
     wxTEST_DIALOG(Command(wxID_SAVEAS), ExpectFileDialog(typed));
@@ -71,11 +79,13 @@ TEST_F(SpanishDialogsTest, SaveAsAddsTheExtensionAndAsksBeforeReplacing) {
     frame->SetCurrentFileName(wxString());
     wxString yes, no;
     wxTEST_DIALOG(Command(wxID_SAVEAS), ExpectFileDialog(typed),
-                  ExpectQuestion("El archivo casa.zolp ya existe. \xBF" "Desea reemplazarlo?", wxID_NO, yes, no));
+                  ExpectQuestion("El archivo casa.zolp ya existe. \xBF"
+                                 "Desea reemplazarlo?",
+                                 wxID_NO, yes, no));
     EXPECT_EQ(yes, "Reemplazar");
     EXPECT_EQ(no, "Cancelar");
     EXPECT_EQ(frame->GetCurrentFileName(), wxString());
     EXPECT_EQ(WithProgramExtension("a/b.txt"), "a/b.txt");
 }
 
-}  // namespace
+} // namespace

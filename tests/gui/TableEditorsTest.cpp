@@ -26,19 +26,23 @@ namespace {
 
 using TableEditorsTest = EditorTest;
 
-std::vector<std::string> RowTexts(Lista& table, int row) {
+std::vector<std::string> RowTexts(Lista& table, int row)
+{
     std::vector<std::string> texts;
     wxGrid* grid = table.GetGrid();
-    for (int col = 0; col < grid->GetNumberCols(); ++col) texts.push_back(FromWx(grid->GetCellValue(row, col)));
+    for (int col = 0; col < grid->GetNumberCols(); ++col)
+        texts.push_back(FromWx(grid->GetCellValue(row, col)));
     return texts;
 }
 
-bool Received(const SimController& sim, const std::string& command) {
+bool Received(const SimController& sim, const std::string& command)
+{
     const std::vector<std::string> commands = sim.CommandsReceived();
     return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
-std::string Hex(const std::vector<unsigned char>& bytes) {
+std::string Hex(const std::vector<unsigned char>& bytes)
+{
     static const char digits[] = "0123456789ABCDEF";
     std::string text;
     for (unsigned char byte : bytes) {
@@ -50,37 +54,76 @@ std::string Hex(const std::vector<unsigned char>& bytes) {
 
 const char* const kBadNumber = "Error de sintaxis:\nn\xFAmero no v\xE1lido";
 
-TEST_F(TableEditorsTest, TheRegistryHoldsTheEightTablesWiredInOrder) {
+TEST_F(TableEditorsTest, TheRegistryHoldsTheEightTablesWiredInOrder)
+{
     const struct {
         std::function<bool(Lista*)> isClass;
         const char* title;
         wxColour background;
-        std::vector<std::string> headers;   // every grid column
+        std::vector<std::string> headers; // every grid column
         bool rowButtons;
         const char* legend;
     } tables[] = {
-        {[](Lista* t) { return dynamic_cast<ListaBotones*>(t); }, "LISTA DE BOTONES", wxColour(233, 255, 230),
-         {"Etiqueta", "N\xFAmero", "          Tipo          ", "Macros", "Probar"}, true, nullptr},
-        {[](Lista* t) { return dynamic_cast<ListaMacros*>(t); }, "LISTA DE MACROS", wxColour(255, 229, 255),
-         {"Etiqueta", "N\xFAmero de macro", "Comandos", "Probar"}, true,
+        {[](Lista* t) { return dynamic_cast<ListaBotones*>(t); },
+         "LISTA DE BOTONES",
+         wxColour(233, 255, 230),
+         {"Etiqueta", "N\xFAmero", "          Tipo          ", "Macros", "Probar"},
+         true,
+         nullptr},
+        {[](Lista* t) { return dynamic_cast<ListaMacros*>(t); },
+         "LISTA DE MACROS",
+         wxColour(255, 229, 255),
+         {"Etiqueta", "N\xFAmero de macro", "Comandos", "Probar"},
+         true,
          "N -> Infrarrojo NEC\nC -> Infrarojo Crudo\nS -> Comando Serial\nD -> Retardo de Tiempo\n"
          "I -> Redireccionamiento de Infrarojo\nP -> Redireccionamiento Serial"},
-        {[](Lista* t) { return dynamic_cast<ListaComandosIRNEC*>(t); }, "LISTA DE COMANDOS INFRARROJOS NEC",
+        {[](Lista* t) { return dynamic_cast<ListaComandosIRNEC*>(t); },
+         "LISTA DE COMANDOS INFRARROJOS NEC",
          wxColour(255, 255, 211),
-         {"Etiqueta", "N\xFAmero de comando", "C\xF3" "digo NEC", "C\xF3" "digo repetici\xF3n",
+         {"Etiqueta", "N\xFAmero de comando",
+          "C\xF3"
+          "digo NEC",
+          "C\xF3"
+          "digo repetici\xF3n",
           "Cantidad de frames", "Aprender", "Probar"},
-         true, nullptr},
-        {[](Lista* t) { return dynamic_cast<ListaComandosIRCrudos*>(t); }, "LISTA DE COMANDOS INFRARROJOS CRUDOS",
-         wxColour(233, 233, 255), {"Etiqueta", "N\xFAmero de comando", "Aprender", "C\xF3" "digo", "Probar"}, true,
+         true,
          nullptr},
-        {[](Lista* t) { return dynamic_cast<ListaComandosSerial*>(t); }, "LISTA DE COMANDOS SERIAL",
-         wxColour(221, 255, 255), {"Etiqueta", "N\xFAmero de comando", "Comando", "Probar"}, true, nullptr},
-        {[](Lista* t) { return dynamic_cast<ListaVelocidadesSerial*>(t); }, "LISTA DE VELOCIDADES SERIAL",
-         wxColour(255, 255, 255), {"Port serie", "Velocidad"}, false, nullptr},
-        {[](Lista* t) { return dynamic_cast<ListaAliasIR*>(t); }, "LISTA DE ALIAS INFRARROJOS",
-         wxColour(255, 255, 143), {"Etiqueta", "N\xFAmero de alias", "C\xF3" "digo NEC", "Aprender"}, true, nullptr},
-        {[](Lista* t) { return dynamic_cast<ListaParametrosRemotos*>(t); }, "LISTA DE PAR\xC1METROS REMOTOS",
-         wxColour(255, 255, 255), {"Par\xE1metro", "Valor"}, false, nullptr},
+        {[](Lista* t) { return dynamic_cast<ListaComandosIRCrudos*>(t); },
+         "LISTA DE COMANDOS INFRARROJOS CRUDOS",
+         wxColour(233, 233, 255),
+         {"Etiqueta", "N\xFAmero de comando", "Aprender",
+          "C\xF3"
+          "digo",
+          "Probar"},
+         true,
+         nullptr},
+        {[](Lista* t) { return dynamic_cast<ListaComandosSerial*>(t); },
+         "LISTA DE COMANDOS SERIAL",
+         wxColour(221, 255, 255),
+         {"Etiqueta", "N\xFAmero de comando", "Comando", "Probar"},
+         true,
+         nullptr},
+        {[](Lista* t) { return dynamic_cast<ListaVelocidadesSerial*>(t); },
+         "LISTA DE VELOCIDADES SERIAL",
+         wxColour(255, 255, 255),
+         {"Port serie", "Velocidad"},
+         false,
+         nullptr},
+        {[](Lista* t) { return dynamic_cast<ListaAliasIR*>(t); },
+         "LISTA DE ALIAS INFRARROJOS",
+         wxColour(255, 255, 143),
+         {"Etiqueta", "N\xFAmero de alias",
+          "C\xF3"
+          "digo NEC",
+          "Aprender"},
+         true,
+         nullptr},
+        {[](Lista* t) { return dynamic_cast<ListaParametrosRemotos*>(t); },
+         "LISTA DE PAR\xC1METROS REMOTOS",
+         wxColour(255, 255, 255),
+         {"Par\xE1metro", "Valor"},
+         false,
+         nullptr},
     };
     ASSERT_EQ(Listas.size(), std::size(tables));
     for (size_t i = 0; i < Listas.size(); ++i) {
@@ -93,13 +136,15 @@ TEST_F(TableEditorsTest, TheRegistryHoldsTheEightTablesWiredInOrder) {
         wxGrid* grid = table->GetGrid();
         EXPECT_EQ(grid->GetDefaultCellBackgroundColour(), expected.background);
         std::vector<std::string> headers;
-        for (int col = 0; col < grid->GetNumberCols(); ++col) headers.push_back(FromWx(grid->GetColLabelValue(col)));
+        for (int col = 0; col < grid->GetNumberCols(); ++col)
+            headers.push_back(FromWx(grid->GetColLabelValue(col)));
         EXPECT_EQ(headers, expected.headers);
         EXPECT_EQ(table->FindWindow(kAddRowButtonId) != nullptr, expected.rowButtons);
         EXPECT_EQ(table->FindWindow(kDeleteRowButtonId) != nullptr, expected.rowButtons);
         wxTextCtrl* legend = nullptr;
         for (wxWindow* child : table->GetChildren())
-            if (auto* text = dynamic_cast<wxTextCtrl*>(child)) legend = text;
+            if (auto* text = dynamic_cast<wxTextCtrl*>(child))
+                legend = text;
         ASSERT_EQ(legend != nullptr, expected.legend != nullptr);
         if (legend) {
             EXPECT_EQ(FromWx(legend->GetValue()), expected.legend);
@@ -117,11 +162,12 @@ TEST_F(TableEditorsTest, TheRegistryHoldsTheEightTablesWiredInOrder) {
     }
 }
 
-TEST_F(TableEditorsTest, LoadingTheExampleFillsEveryTable) {
+TEST_F(TableEditorsTest, LoadingTheExampleFillsEveryTable)
+{
     LoadAllFromProgram(ExampleProgram());
     const struct {
         int rows;
-        std::vector<std::string> firstRow;   // every grid column
+        std::vector<std::string> firstRow; // every grid column
     } tables[] = {
         {2, {"Luz sala", "1", "PULSADO", "1", ""}},
         {3, {"Encender TV", "1", "N1 D10 N2", ""}},
@@ -145,22 +191,25 @@ TEST_F(TableEditorsTest, LoadingTheExampleFillsEveryTable) {
     EXPECT_TRUE(Get<ListaComandosIRCrudos>().IsModified());
 }
 
-TEST_F(TableEditorsTest, ChoiceColumnsAndReadOnlyCells) {
+TEST_F(TableEditorsTest, ChoiceColumnsAndReadOnlyCells)
+{
     LoadAllFromProgram({"B4 1 2 7", "N12 20DF10EF R 1", "A1 20DF10EF", "V1 9600"});
     const struct {
         Lista* table;
         int col;
-        std::vector<std::string> choices;   // empty: a text column
+        std::vector<std::string> choices; // empty: a text column
         bool readOnly;
     } columns[] = {
         {&Get<ListaBotones>(), 2, {"PULSADO", "RETENIDO"}, false},
-        {&Get<ListaBotones>(), 4, {}, true},   // Probar
+        {&Get<ListaBotones>(), 4, {}, true}, // Probar
         {&Get<ListaComandosIRNEC>(), 3, {"R", "N"}, false},
-        {&Get<ListaComandosIRNEC>(), 5, {}, true},   // Aprender
+        {&Get<ListaComandosIRNEC>(), 5, {}, true}, // Aprender
         {&Get<ListaAliasIR>(), 3, {}, true},
         {&Get<ListaVelocidadesSerial>(), 0, {}, true},
-        {&Get<ListaVelocidadesSerial>(), 1,
-         {"", "300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}, false},
+        {&Get<ListaVelocidadesSerial>(),
+         1,
+         {"", "300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"},
+         false},
         {&Get<ListaParametrosRemotos>(), 0, {}, true},
         {&Get<ListaParametrosRemotos>(), 1, {}, false},
     };
@@ -173,7 +222,8 @@ TEST_F(TableEditorsTest, ChoiceColumnsAndReadOnlyCells) {
             auto* choice = dynamic_cast<wxGridCellChoiceEditor*>(editor.get());
             ASSERT_EQ(choice != nullptr, !c.choices.empty()) << "row " << row;
         }
-        if (c.choices.empty()) continue;
+        if (c.choices.empty())
+            continue;
         // The editor offers exactly the choices, in order, and no free text.
         grid->SetFocus();
         grid->SetGridCursor(0, c.col);
@@ -182,14 +232,16 @@ TEST_F(TableEditorsTest, ChoiceColumnsAndReadOnlyCells) {
         auto* box = dynamic_cast<wxComboBox*>(editor->GetControl());
         ASSERT_NE(box, nullptr);
         std::vector<std::string> offered;
-        for (const wxString& item : box->GetStrings()) offered.push_back(FromWx(item));
+        for (const wxString& item : box->GetStrings())
+            offered.push_back(FromWx(item));
         EXPECT_EQ(offered, c.choices);
         EXPECT_TRUE(box->HasFlag(wxCB_READONLY));
         grid->DisableCellEditControl();
     }
 }
 
-TEST_F(TableEditorsTest, FixedTablesComeBackAfterClearing) {
+TEST_F(TableEditorsTest, FixedTablesComeBackAfterClearing)
+{
     LoadAllFromProgram({"V2 115200", "R PORT 80", "R SSID Mi red"});
     LoadAllFromProgram({"V1 300"});
     auto& speeds = Get<ListaVelocidadesSerial>();
@@ -209,16 +261,15 @@ TEST_F(TableEditorsTest, FixedTablesComeBackAfterClearing) {
 
 // "Probar" on one row of each table that has the column: the program goes to
 // the controller first, then the row's item is tried; the row ends selected.
-TEST_F(TableEditorsTest, ProbarTriesTheRowAndSelectsIt) {
+TEST_F(TableEditorsTest, ProbarTriesTheRowAndSelectsIt)
+{
     const struct {
         Lista* table;
         int row;
         const char* target;
     } cases[] = {
-        {&Get<ListaBotones>(), 1, "B2"},
-        {&Get<ListaMacros>(), 2, "M3"},
-        {&Get<ListaComandosIRNEC>(), 0, "N1"},
-        {&Get<ListaComandosIRCrudos>(), 0, "C1"},
+        {&Get<ListaBotones>(), 1, "B2"},        {&Get<ListaMacros>(), 2, "M3"},
+        {&Get<ListaComandosIRNEC>(), 0, "N1"},  {&Get<ListaComandosIRCrudos>(), 0, "C1"},
         {&Get<ListaComandosSerial>(), 1, "S2"},
     };
     LoadAllFromProgram(ExampleProgram());
@@ -228,7 +279,7 @@ TEST_F(TableEditorsTest, ProbarTriesTheRowAndSelectsIt) {
         SCOPED_TRACE(c.target);
         wxGrid* grid = c.table->GetGrid();
         const int probar = grid->GetNumberCols() - 1;
-        ClickCell(*grid, c.row, probar);   // any message would fail the test
+        ClickCell(*grid, c.row, probar); // any message would fail the test
         EXPECT_TRUE(Received(controller, std::string("T ") + c.target));
         const wxArrayInt selected = grid->GetSelectedRows();
         EXPECT_EQ(std::vector<int>(selected.begin(), selected.end()), std::vector<int>{c.row});
@@ -242,16 +293,18 @@ TEST_F(TableEditorsTest, ProbarTriesTheRowAndSelectsIt) {
     EXPECT_EQ(controller.Stored('N').size(), 3u);
 }
 
-TEST_F(TableEditorsTest, ProbarWithABadCellShowsItAndSendsNothing) {
+TEST_F(TableEditorsTest, ProbarWithABadCellShowsItAndSendsNothing)
+{
     const struct {
         Lista* table;
-        int badRow, badCol;   // the test is on row 0
+        int badRow, badCol; // the test is on row 0
         const char* place;
     } cases[] = {
         {&Get<ListaBotones>(), 1, 1, "LISTA DE BOTONES, fila 2, columna N\xFAmero"},
         {&Get<ListaMacros>(), 0, 1, "LISTA DE MACROS, fila 1, columna N\xFAmero de macro"},
         {&Get<ListaComandosIRNEC>(), 2, 4, "LISTA DE COMANDOS INFRARROJOS NEC, fila 3, columna Cantidad de frames"},
-        {&Get<ListaComandosIRCrudos>(), 0, 1, "LISTA DE COMANDOS INFRARROJOS CRUDOS, fila 1, columna N\xFAmero de comando"},
+        {&Get<ListaComandosIRCrudos>(), 0, 1,
+         "LISTA DE COMANDOS INFRARROJOS CRUDOS, fila 1, columna N\xFAmero de comando"},
         {&Get<ListaComandosSerial>(), 1, 1, "LISTA DE COMANDOS SERIAL, fila 2, columna N\xFAmero de comando"},
     };
     LoadAllFromProgram(ExampleProgram());
@@ -268,7 +321,8 @@ TEST_F(TableEditorsTest, ProbarWithABadCellShowsItAndSendsNothing) {
     EXPECT_TRUE(controller.CommandsReceived().empty());
 }
 
-TEST_F(TableEditorsTest, AliasLearnsItsCode) {
+TEST_F(TableEditorsTest, AliasLearnsItsCode)
+{
     auto& aliases = Get<ListaAliasIR>();
     LoadAllFromProgram({"A12 00000000", "XAL12|TV"});
     SetAllModified(false);
@@ -280,7 +334,8 @@ TEST_F(TableEditorsTest, AliasLearnsItsCode) {
     EXPECT_TRUE(aliases.IsModified());
 }
 
-TEST_F(TableEditorsTest, AliasLearnFailureFillsOnlyAnEmptyCode) {
+TEST_F(TableEditorsTest, AliasLearnFailureFillsOnlyAnEmptyCode)
+{
     auto& aliases = Get<ListaAliasIR>();
     LoadAllFromProgram({"A13 X", "A14 11111111"});
     aliases.GetGrid()->SetCellValue(0, 2, "");
@@ -293,7 +348,8 @@ TEST_F(TableEditorsTest, AliasLearnFailureFillsOnlyAnEmptyCode) {
     EXPECT_TRUE(aliases.IsModified());
 }
 
-TEST_F(TableEditorsTest, NecLearnsCodeRepeatAndFrames) {
+TEST_F(TableEditorsTest, NecLearnsCodeRepeatAndFrames)
+{
     auto& nec = Get<ListaComandosIRNEC>();
     LoadAllFromProgram({"N12 00000000 N 2", "N5 11111111 N 1"});
     SetAllModified(false);
@@ -306,7 +362,8 @@ TEST_F(TableEditorsTest, NecLearnsCodeRepeatAndFrames) {
     EXPECT_TRUE(nec.IsModified());
 }
 
-TEST_F(TableEditorsTest, NecLearnFailureLeavesTheRow) {
+TEST_F(TableEditorsTest, NecLearnFailureLeavesTheRow)
+{
     auto& nec = Get<ListaComandosIRNEC>();
     LoadAllFromProgram({"N12 00000000 N 2"});
     SetAllModified(false);
@@ -315,7 +372,8 @@ TEST_F(TableEditorsTest, NecLearnFailureLeavesTheRow) {
     EXPECT_TRUE(nec.IsModified());
 }
 
-TEST_F(TableEditorsTest, LearnWithABadNumberSendsNothing) {
+TEST_F(TableEditorsTest, LearnWithABadNumberSendsNothing)
+{
     LoadAllFromProgram({"A1 20DF10EF", "N1 20DF10EF R 1", "C1"});
     SetAllModified(false);
     SimController& controller = StartSim();
@@ -326,7 +384,8 @@ TEST_F(TableEditorsTest, LearnWithABadNumberSendsNothing) {
     } cases[] = {
         {&Get<ListaAliasIR>(), 3, "LISTA DE ALIAS INFRARROJOS, fila 1, columna N\xFAmero de alias"},
         {&Get<ListaComandosIRNEC>(), 5, "LISTA DE COMANDOS INFRARROJOS NEC, fila 1, columna N\xFAmero de comando"},
-        {&Get<ListaComandosIRCrudos>(), 2, "LISTA DE COMANDOS INFRARROJOS CRUDOS, fila 1, columna N\xFAmero de comando"},
+        {&Get<ListaComandosIRCrudos>(), 2,
+         "LISTA DE COMANDOS INFRARROJOS CRUDOS, fila 1, columna N\xFAmero de comando"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(FromWx(c.table->GetTitle()));
@@ -339,13 +398,15 @@ TEST_F(TableEditorsTest, LearnWithABadNumberSendsNothing) {
     EXPECT_TRUE(controller.CommandsReceived().empty());
 }
 
-TEST_F(TableEditorsTest, RawIrLearnsItsCode) {
+TEST_F(TableEditorsTest, RawIrLearnsItsCode)
+{
     auto& raw = Get<ListaComandosIRCrudos>();
     LoadAllFromProgram({"C3", "XCL3|Radio"});
     SetAllModified(false);
     SimController& controller = StartSim();
     std::vector<unsigned char> learned(512);
-    for (size_t i = 0; i < learned.size(); ++i) learned[i] = static_cast<unsigned char>(i * 7);
+    for (size_t i = 0; i < learned.size(); ++i)
+        learned[i] = static_cast<unsigned char>(i * 7);
     controller.SetLearnedRawCode(learned);
     ClickCell(*raw.GetGrid(), 0, 2);
     ASSERT_EQ(raw.RawCodes().size(), 1u);
@@ -355,7 +416,8 @@ TEST_F(TableEditorsTest, RawIrLearnsItsCode) {
     EXPECT_TRUE(raw.IsModified());
 }
 
-TEST_F(TableEditorsTest, RawIrLearnWithoutACodeKeepsTheRowsCode) {
+TEST_F(TableEditorsTest, RawIrLearnWithoutACodeKeepsTheRowsCode)
+{
     auto& raw = Get<ListaComandosIRCrudos>();
     LoadAllFromProgram({"C3 ABCD"});
     // The controller holds no code under the number afterwards.
@@ -369,13 +431,15 @@ TEST_F(TableEditorsTest, RawIrLearnWithoutACodeKeepsTheRowsCode) {
     EXPECT_EQ(raw.RawCodes()[0], "ABCD");
 }
 
-TEST_F(TableEditorsTest, RawCodesStayInStepWithTheRows) {
+TEST_F(TableEditorsTest, RawCodesStayInStepWithTheRows)
+{
     auto& raw = Get<ListaComandosIRCrudos>();
     wxGrid* grid = raw.GetGrid();
     // The code column shows whether each row holds a code, and its size.
     const auto sizes = [&] {
         std::vector<std::string> texts;
-        for (int row = 0; row < grid->GetNumberRows(); ++row) texts.push_back(RowTexts(raw, row)[3]);
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+            texts.push_back(RowTexts(raw, row)[3]);
         return texts;
     };
     LoadAllFromProgram({"C1 AA", "C2 BBBB", "C3 CC"});
@@ -407,4 +471,4 @@ TEST_F(TableEditorsTest, RawCodesStayInStepWithTheRows) {
     EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{"EE"}));
 }
 
-}  // namespace
+} // namespace

@@ -10,25 +10,27 @@
 
 namespace {
 
-TEST(ButtonSquareTest, AtMostFifteenPixelsCentredInTheCell) {
+TEST(ButtonSquareTest, AtMostFifteenPixelsCentredInTheCell)
+{
     const struct {
         wxRect cell;
         wxRect square;
     } cases[] = {
-        {{0, 0, 100, 20}, {42, 2, 15, 15}},
-        {{0, 0, 17, 17}, {1, 1, 15, 15}},
+        {{0, 0, 100, 20}, {42, 2, 15, 15}},   {{0, 0, 17, 17}, {1, 1, 15, 15}},
         {{0, 0, 16, 30}, {1, 8, 14, 14}},     // narrower than 17: side = width - 2
         {{10, 20, 60, 12}, {35, 21, 10, 10}}, // lower than 17: side = height - 2
         {{5, 5, 80, 18}, {37, 6, 15, 15}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ButtonSquare(c.cell), c.square) << c.cell.x << "," << c.cell.y << " " << c.cell.width << "x"
-                                                   << c.cell.height;
-        EXPECT_EQ(ButtonFrame(c.square), wxRect(c.square.x + 2, c.square.y + 2, c.square.width - 4, c.square.height - 4));
+        EXPECT_EQ(ButtonSquare(c.cell), c.square)
+            << c.cell.x << "," << c.cell.y << " " << c.cell.width << "x" << c.cell.height;
+        EXPECT_EQ(ButtonFrame(c.square),
+                  wxRect(c.square.x + 2, c.square.y + 2, c.square.width - 4, c.square.height - 4));
     }
 }
 
-TEST(TestButtonRendererTest, DrawsABlackSquareWithAWhiteFrameInside) {
+TEST(TestButtonRendererTest, DrawsABlackSquareWithAWhiteFrameInside)
+{
     TableHost host;
     auto* table = new ProbeLista(host.Column(), 'N');
     host.Add(table);
@@ -44,10 +46,8 @@ TEST(TestButtonRendererTest, DrawsABlackSquareWithAWhiteFrameInside) {
         renderer.Draw(grid, *attr, dc, cell, 0, 4, false);
     }
     const wxImage image = bitmap.ConvertToImage();
-    const wxRect square = ButtonSquare(cell);   // 22,4 15x15
-    auto colour = [&](int x, int y) {
-        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-    };
+    const wxRect square = ButtonSquare(cell); // 22,4 15x15
+    auto colour = [&](int x, int y) { return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)); };
     const struct {
         int x, y;
         wxColour expected;
@@ -55,13 +55,14 @@ TEST(TestButtonRendererTest, DrawsABlackSquareWithAWhiteFrameInside) {
         {square.x, square.y, *wxBLACK},
         {square.GetRight(), square.GetBottom(), *wxBLACK},
         {square.x + 1, square.y + 1, *wxBLACK},
-        {square.x + 2, square.y + 2, *wxWHITE},                    // the white frame
+        {square.x + 2, square.y + 2, *wxWHITE}, // the white frame
         {square.GetRight() - 2, square.GetBottom() - 2, *wxWHITE},
         {square.x + 2, square.y + 7, *wxWHITE},
-        {square.x + 7, square.y + 7, *wxBLACK},                    // black inside it
-        {square.x - 2, square.y + 7, wxColour(233, 255, 230)},     // the cell's background
+        {square.x + 7, square.y + 7, *wxBLACK},                // black inside it
+        {square.x - 2, square.y + 7, wxColour(233, 255, 230)}, // the cell's background
     };
-    for (const auto& p : pixels) EXPECT_EQ(colour(p.x, p.y), p.expected) << p.x << "," << p.y;
+    for (const auto& p : pixels)
+        EXPECT_EQ(colour(p.x, p.y), p.expected) << p.x << "," << p.y;
 }
 
-}  // namespace
+} // namespace

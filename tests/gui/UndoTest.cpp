@@ -28,18 +28,21 @@ protected:
     void Commit(Lista& table) { table.GetGrid()->DisableCellEditControl(); }
 
     void Add(Lista& table) { PressButton(*table.FindWindow(kAddRowButtonId)); }
-    void DeleteRow(Lista& table, int row) {
+    void DeleteRow(Lista& table, int row)
+    {
         table.GetGrid()->SelectRow(row);
         PressButton(*table.FindWindow(kDeleteRowButtonId));
     }
     // A row that a macro uses: "Eliminar" asks first, and the answer is yes.
-    void DeleteUsedRow(Lista& table, int row) {
+    void DeleteUsedRow(Lista& table, int row)
+    {
         table.GetGrid()->SelectRow(row);
         wxTEST_DIALOG(PressButton(*table.FindWindow(kDeleteRowButtonId)), wxExpectModal<wxMessageDialog>(wxYES));
     }
 };
 
-TEST_F(UndoTest, EveryChangeIsUndoneAndRedoneStepByStepAcrossTables) {
+TEST_F(UndoTest, EveryChangeIsUndoneAndRedoneStepByStepAcrossTables)
+{
     const wxString path = WriteFile("casa.zolp", ExampleProgram());
     frame->SetCurrentFileName(path);
     ASSERT_TRUE(OpenProgramFile(*frame));
@@ -49,9 +52,15 @@ TEST_F(UndoTest, EveryChangeIsUndoneAndRedoneStepByStepAcrossTables) {
     Lista& buttons = Get<ListaBotones>();
     Lista& serial = Get<ListaComandosSerial>();
     const std::function<void()> changes[] = {
-        [&] { TypeIntoCell(*nec.GetGrid(), 0, 0, "Tele"); Commit(nec); },
+        [&] {
+            TypeIntoCell(*nec.GetGrid(), 0, 0, "Tele");
+            Commit(nec);
+        },
         [&] { Add(buttons); },
-        [&] { TypeIntoCell(*buttons.GetGrid(), 2, 1, "9"); Commit(buttons); },
+        [&] {
+            TypeIntoCell(*buttons.GetGrid(), 2, 1, "9");
+            Commit(buttons);
+        },
         [&] { DeleteUsedRow(serial, 0); },
         [&] { DeleteUsedRow(nec, 1); },
     };
@@ -65,7 +74,7 @@ TEST_F(UndoTest, EveryChangeIsUndoneAndRedoneStepByStepAcrossTables) {
         EXPECT_EQ(Program(), states[step - 1]) << "after undoing change " << step;
     }
     EXPECT_FALSE(CanUndoEdit());
-    EXPECT_FALSE(AnyModified());   // back at the program as opened
+    EXPECT_FALSE(AnyModified()); // back at the program as opened
     for (size_t step = 1; step < states.size(); ++step) {
         Redo();
         EXPECT_EQ(Program(), states[step]) << "after redoing change " << step;
@@ -73,7 +82,8 @@ TEST_F(UndoTest, EveryChangeIsUndoneAndRedoneStepByStepAcrossTables) {
     EXPECT_TRUE(AnyModified());
 }
 
-TEST_F(UndoTest, TheCursorGoesToTheChangeAndTheModifiedMarkFollowsTheSave) {
+TEST_F(UndoTest, TheCursorGoesToTheChangeAndTheModifiedMarkFollowsTheSave)
+{
     const wxString path = WriteFile("casa.zolp", ExampleProgram());
     frame->SetCurrentFileName(path);
     ASSERT_TRUE(OpenProgramFile(*frame));
@@ -83,7 +93,7 @@ TEST_F(UndoTest, TheCursorGoesToTheChangeAndTheModifiedMarkFollowsTheSave) {
     nec.GetGrid()->SetGridCursor(0, 0);
     EXPECT_TRUE(AnyModified());
 
-    Command(wxID_SAVE);   // the file is known: no dialog
+    Command(wxID_SAVE); // the file is known: no dialog
     EXPECT_FALSE(AnyModified());
     EXPECT_TRUE(CanUndoEdit()) << "saving keeps the history";
 
@@ -97,7 +107,8 @@ TEST_F(UndoTest, TheCursorGoesToTheChangeAndTheModifiedMarkFollowsTheSave) {
     EXPECT_FALSE(ConfirmDiscardChanges()) << "closing now asks nothing";
 }
 
-TEST_F(UndoTest, AMergeIsOneStepAndOpenStartsAFreshHistory) {
+TEST_F(UndoTest, AMergeIsOneStepAndOpenStartsAFreshHistory)
+{
     const wxString extra = WriteFile("extra.zolp", {"N40 00FF00FF R 1", "XNL40|Radio", "C41", "S42 PWR"});
     const ProgramLines before = Program();
     ASSERT_TRUE(MergeProgramFile(extra));
@@ -113,7 +124,8 @@ TEST_F(UndoTest, AMergeIsOneStepAndOpenStartsAFreshHistory) {
     EXPECT_FALSE(CanRedoEdit());
 }
 
-TEST_F(UndoTest, ARawCodeComesBackWithItsRow) {
+TEST_F(UndoTest, ARawCodeComesBackWithItsRow)
+{
     LoadAllFromProgram({"C1 " + std::string(1024, 'A'), "C2 " + std::string(1024, 'B'), "C3"});
     ResetEditHistory();
     auto& raw = Get<ListaComandosIRCrudos>();
@@ -126,7 +138,8 @@ TEST_F(UndoTest, ARawCodeComesBackWithItsRow) {
     EXPECT_EQ(raw.GetGrid()->GetCellValue(1, 1), "2");
 }
 
-TEST_F(UndoTest, CtrlZAndCtrlYTypedOnTheKeyboard) {
+TEST_F(UndoTest, CtrlZAndCtrlYTypedOnTheKeyboard)
+{
     Lista& serial = Get<ListaComandosSerial>();
     LoadAllFromProgram({"S1 PWR"});
     ResetEditHistory();
@@ -147,4 +160,4 @@ TEST_F(UndoTest, CtrlZAndCtrlYTypedOnTheKeyboard) {
     EXPECT_TRUE(YieldUntil([&] { return grid.GetCellValue(0, 2) == "OFF"; }));
 }
 
-}  // namespace
+} // namespace

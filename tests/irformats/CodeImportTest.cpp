@@ -24,7 +24,8 @@ SourceReading Source(std::vector<ImportedCode> codes, std::vector<Refusal> refus
     return reading;
 }
 
-TEST(CleanLabel, KeepsTheRuleAndShowsWhatChanged) {
+TEST(CleanLabel, KeepsTheRuleAndShowsWhatChanged)
+{
     const struct {
         const char* name;
         const char* label;
@@ -43,7 +44,8 @@ TEST(CleanLabel, KeepsTheRuleAndShowsWhatChanged) {
         EXPECT_EQ(CleanLabel(c.name), c.label) << c.name;
 }
 
-TEST(LabelSet, NumbersCollisionsIgnoringCaseAndKeepsTheLength) {
+TEST(LabelSet, NumbersCollisionsIgnoringCaseAndKeepsTheLength)
+{
     LabelSet labels;
     labels.Add("Power");
     EXPECT_EQ(labels.Unique("power"), "power_2");
@@ -54,13 +56,16 @@ TEST(LabelSet, NumbersCollisionsIgnoringCaseAndKeepsTheLength) {
     EXPECT_EQ(labels.Unique(longLabel), std::string(22, 'x') + "_2");
 }
 
-TEST(PlanImport, NumbersAfterTheHighestCommandAndMapsTheRepeatStyle) {
-    const Rows nec = {{"Power", "7", "20DF10EF", "R", "1", ""}, {"Otro", "012", "20DF10EF", "R", "1", ""},
+TEST(PlanImport, NumbersAfterTheHighestCommandAndMapsTheRepeatStyle)
+{
+    const Rows nec = {{"Power", "7", "20DF10EF", "R", "1", ""},
+                      {"Otro", "012", "20DF10EF", "R", "1", ""},
                       {"Raro", "x", "20DF10EF", "R", "1", ""}};
-    const ImportPlan plan = PlanImport(
-        nec, {Source({Code("Power", 0x20DF10EF), Code("Vol+", 0x20DF40BF, RepeatStyle::WholeFrame)}),
-              Source({Code("", 0x807F40BF)})},
-        {});
+    const ImportPlan plan =
+        PlanImport(nec,
+                   {Source({Code("Power", 0x20DF10EF), Code("Vol+", 0x20DF40BF, RepeatStyle::WholeFrame)}),
+                    Source({Code("", 0x807F40BF)})},
+                   {});
     ASSERT_EQ(plan.codes.size(), 3u);
     EXPECT_EQ(plan.codes[0].row, (Row{"Power_2", "13", "20DF10EF", "R", "1", ""}));
     EXPECT_EQ(plan.codes[1].row, (Row{"Vol+", "14", "20DF40BF", "N", "1", ""}));
@@ -73,7 +78,8 @@ TEST(PlanImport, NumbersAfterTheHighestCommandAndMapsTheRepeatStyle) {
     EXPECT_EQ(applied[5][1], "15");
 }
 
-TEST(PlanImport, NotInvertedCommandWarnsOrIsRepairedOnRequest) {
+TEST(PlanImport, NotInvertedCommandWarnsOrIsRepairedOnRequest)
+{
     ImportedCode converted = Code("Power", 0x20001000);
     converted.doubts.push_back("archivo convertido");
     const ImportPlan warned = PlanImport({}, {Source({converted})}, {});
@@ -86,18 +92,21 @@ TEST(PlanImport, NotInvertedCommandWarnsOrIsRepairedOnRequest) {
     const ImportPlan repaired = PlanImport({}, {Source({Code("Power", 0x20001000)})}, {true});
     EXPECT_EQ(repaired.codes[0].row[2], "200010EF");
     EXPECT_FALSE(HasWarnings(repaired));
-    EXPECT_EQ(WarningLines(repaired),
-              std::vector<std::string>{"Corregido a NEC est\xE1ndar: tv.ir, l\xEDnea 1 (Power) -> N1: 20001000 -> 200010EF"});
+    EXPECT_EQ(
+        WarningLines(repaired),
+        std::vector<std::string>{"Corregido a NEC est\xE1ndar: tv.ir, l\xEDnea 1 (Power) -> N1: 20001000 -> 200010EF"});
 }
 
-TEST(PlanImport, RefusesFailedLearnValueAndKeepsEveryRefusal) {
-    const ImportPlan plan =
-        PlanImport({}, {Source({Code("Rep", 0xFFFFFFFF)}, {{"tv.ir, l\xEDnea 9 (X)", "protocolo RC5: no es una trama NEC"}})}, {});
+TEST(PlanImport, RefusesFailedLearnValueAndKeepsEveryRefusal)
+{
+    const ImportPlan plan = PlanImport(
+        {}, {Source({Code("Rep", 0xFFFFFFFF)}, {{"tv.ir, l\xEDnea 9 (X)", "protocolo RC5: no es una trama NEC"}})}, {});
     EXPECT_TRUE(plan.codes.empty());
     EXPECT_EQ(RefusalLines(plan),
               (std::vector<std::string>{"No importado: tv.ir, l\xEDnea 9 (X): protocolo RC5: no es una trama NEC",
-                                        "No importado: tv.ir, l\xEDnea 1 (Rep): FFFFFFFF no es un c\xF3" "digo (es una "
+                                        "No importado: tv.ir, l\xEDnea 1 (Rep): FFFFFFFF no es un c\xF3"
+                                        "digo (es una "
                                         "repetici\xF3n o un aprendizaje fallido)"}));
 }
 
-}  // namespace
+} // namespace

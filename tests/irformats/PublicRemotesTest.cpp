@@ -28,7 +28,8 @@ struct SameRemote {
     std::size_t keys;
 };
 
-TEST(PublicRemotes, LircAndKeymapOfTheSameRemoteAgreeKeyForKey) {
+TEST(PublicRemotes, LircAndKeymapOfTheSameRemoteAgreeKeyForKey)
+{
     if (!std::filesystem::exists(kLircRemotes) || !std::filesystem::exists(kKeymaps))
         GTEST_SKIP() << "lirc-compat-remotes and ir-keytable are not installed";
     for (const SameRemote& remote : {SameRemote{"dvico/lircd.conf.fusionHDTV", "dvico_mce.toml", 45},
@@ -42,7 +43,8 @@ TEST(PublicRemotes, LircAndKeymapOfTheSameRemoteAgreeKeyForKey) {
     }
 }
 
-TEST(PublicRemotes, EveryFileIsReadOrRefusedWithAReason) {
+TEST(PublicRemotes, EveryFileIsReadOrRefusedWithAReason)
+{
     for (const char* folder : {kLircRemotes, kKeymaps}) {
         if (!std::filesystem::exists(folder))
             GTEST_SKIP() << folder << " is not installed";
@@ -60,4 +62,4 @@ TEST(PublicRemotes, EveryFileIsReadOrRefusedWithAReason) {
     }
 }
 
-}  // namespace
+} // namespace

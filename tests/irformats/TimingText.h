@@ -14,7 +14,10 @@ inline std::vector<double> WithGap(std::vector<double> timings, double gap = 400
     return timings;
 }
 
-inline std::vector<double> ShortRepeat() { return {9000, 2250, 560, 96000}; }
+inline std::vector<double> ShortRepeat()
+{
+    return {9000, 2250, 560, 96000};
+}
 
 inline std::vector<double> Joined(std::vector<double> a, const std::vector<double>& b)
 {
@@ -61,8 +64,10 @@ inline std::string Base64(const std::string& bytes)
     std::string text;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
         unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 2]);
+        if (i + 1 < bytes.size())
+            n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size())
+            n |= static_cast<unsigned char>(bytes[i + 2]);
         text += table[n >> 18 & 63];
         text += table[n >> 12 & 63];
         text += i + 1 < bytes.size() ? table[n >> 6 & 63] : '=';

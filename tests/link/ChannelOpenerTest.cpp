@@ -24,7 +24,8 @@ protected:
     {
         std::string bytes;
         for (const auto& [direction, byte] : controller.wire)
-            if (direction == '>') bytes += byte;
+            if (direction == '>')
+                bytes += byte;
         return bytes;
     }
 };
@@ -58,4 +59,4 @@ TEST_F(ChannelOpenerTest, NoChannelIsHardwareNotFound)
     }
 }
 
-}  // namespace
+} // namespace

@@ -19,12 +19,24 @@ std::vector<Operation> Operations()
 {
     return {
         {"WriteProgram", [](ControllerProxy& p) { return p.WriteProgram({"V1 9600"}) == -1; }},
-        {"ReadProgram", [](ControllerProxy& p) { ProgramLines l; return p.ReadProgram(l) == -1 && l.empty(); }},
+        {"ReadProgram",
+         [](ControllerProxy& p) {
+             ProgramLines l;
+             return p.ReadProgram(l) == -1 && l.empty();
+         }},
         {"TestLine", [](ControllerProxy& p) { return p.TestLine("B1") == -1; }},
         {"SendAndWait", [](ControllerProxy& p) { return p.SendAndWait("A1 L") == -1; }},
         {"ReadRawIr", [](ControllerProxy& p) { return p.ReadRawIr("1").empty(); }},
-        {"QueryLines", [](ControllerProxy& p) { ProgramLines l; return p.QueryLines("A", l) == -1 && l.empty(); }},
-        {"QueryRawLines", [](ControllerProxy& p) { ProgramLines l; return p.QueryLines("C1", l) == -1 && l.empty(); }},
+        {"QueryLines",
+         [](ControllerProxy& p) {
+             ProgramLines l;
+             return p.QueryLines("A", l) == -1 && l.empty();
+         }},
+        {"QueryRawLines",
+         [](ControllerProxy& p) {
+             ProgramLines l;
+             return p.QueryLines("C1", l) == -1 && l.empty();
+         }},
     };
 }
 
@@ -38,11 +50,16 @@ struct NoControllerCase {
 std::string AbsenceName(Absence absence)
 {
     switch (absence) {
-    case Absence::NoPortListed: return "NoPortListed";
-    case Absence::PortGone: return "PortGone";
-    case Absence::WrongIdentification: return "WrongIdentification";
-    case Absence::NoIdentificationLine: return "NoIdentificationLine";
-    case Absence::Silent: return "Silent";
+    case Absence::NoPortListed:
+        return "NoPortListed";
+    case Absence::PortGone:
+        return "PortGone";
+    case Absence::WrongIdentification:
+        return "WrongIdentification";
+    case Absence::NoIdentificationLine:
+        return "NoIdentificationLine";
+    case Absence::Silent:
+        return "Silent";
     }
     return "";
 }
@@ -105,12 +122,14 @@ TEST_P(NoControllerTest, FailsWithHardwareNotFoundShownOnce)
 }
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const NoControllerCase& c, std::ostream* out) { *out << AbsenceName(c.absence) << "_" << c.operation.name; }
+void PrintTo(const NoControllerCase& c, std::ostream* out)
+{
+    *out << AbsenceName(c.absence) << "_" << c.operation.name;
+}
 
-INSTANTIATE_TEST_SUITE_P(Cases, NoControllerTest, ::testing::ValuesIn(NoControllerCases()),
-                         [](const auto& info) {
-                             return AbsenceName(info.param.absence) + "_" + info.param.operation.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, NoControllerTest, ::testing::ValuesIn(NoControllerCases()), [](const auto& info) {
+    return AbsenceName(info.param.absence) + "_" + info.param.operation.name;
+});
 
 class WriteFirstTest : public ProxyFixture {};
 
@@ -119,8 +138,8 @@ TEST_F(WriteFirstTest, TestThatMustWriteFirstShowsTheMissingControllerOnceFromTh
     sim->Disconnect();
     source.program = {"B1 0 1"};
     EXPECT_EQ(proxy.TestLine("B1"), -1);
-    EXPECT_EQ(feedback.events, (std::vector<std::string>{"+Grabando QMT . . .", "!hardware not found",
-                                                         "-Grabando QMT . . ."}));
+    EXPECT_EQ(feedback.events,
+              (std::vector<std::string>{"+Grabando QMT . . .", "!hardware not found", "-Grabando QMT . . ."}));
 }
 
 // The link opened; then the controller misbehaves in the middle of a write.
@@ -130,24 +149,26 @@ struct MidWriteCase {
     const char* commandPrefix;
     std::size_t afterBytes;
     const char* message;
-    bool programKnown;     // the lines were all sent before the failure
+    bool programKnown; // the lines were all sent before the failure
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const MidWriteCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const MidWriteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class MidWriteFailureTest : public ProxyFixture, public ::testing::WithParamInterface<MidWriteCase> {};
 
 TEST_P(MidWriteFailureTest, EndsTheWriteAndTheNextOperationWorks)
 {
-    const ProgramLines program = {"B1 0 1", "C2 " + UpperHex(PatternBytes(2)), "N1 20DF10EF R 1",
-                                  "R HABILITADO Y"};
+    const ProgramLines program = {"B1 0 1", "C2 " + UpperHex(PatternBytes(2)), "N1 20DF10EF R 1", "R HABILITADO Y"};
     sim->InjectFault(GetParam().fault, GetParam().commandPrefix, GetParam().afterBytes);
 
     EXPECT_EQ(proxy.WriteProgram(program), -1);
 
     EXPECT_EQ(feedback.messages, std::vector<std::string>{GetParam().message});
-    EXPECT_EQ(feedback.events.back(), std::string("!") + GetParam().message);   // after the notices went
+    EXPECT_EQ(feedback.events.back(), std::string("!") + GetParam().message); // after the notices went
     ExpectNoticesBalanced();
     EXPECT_EQ(proxy.KnownProgram(), GetParam().programKnown ? program : ProgramLines());
 
@@ -166,16 +187,18 @@ TEST_P(MidWriteFailureTest, EndsTheWriteAndTheNextOperationWorks)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MidWriteFailureTest,
-    ::testing::Values(
-        MidWriteCase{"SilentAtLine", SimController::Fault::Silence, "N1", 0, "timeout", false},
-        MidWriteCase{"SilentDuringErase", SimController::Fault::Silence, "@", 0, "timeout", false},
-        MidWriteCase{"BlockBytesSwallowed", SimController::Fault::DropBytes, "D2", 100, "timeout", false},
-        MidWriteCase{"RefusedWifiSwitch", SimController::Fault::RefuseAll, "R HABILITADO Y", 0,
-                     "error: R HABILITADO Y", true},
-        MidWriteCase{"BadAcknowledgement", SimController::Fault::BadAck, "D2", 40, "error: D2", false},
-        MidWriteCase{"HeaderWithoutCount", SimController::Fault::HeaderWithoutCount, "D2", 0, "error: D2", false},
-        MidWriteCase{"UnpluggedInBlock", SimController::Fault::DisconnectMidExchange, "D2", 20, "read port error", false},
-        MidWriteCase{"UnpluggedAtLine", SimController::Fault::DisconnectMidExchange, "B1", 3, "read port error", false}),
+    ::testing::Values(MidWriteCase{"SilentAtLine", SimController::Fault::Silence, "N1", 0, "timeout", false},
+                      MidWriteCase{"SilentDuringErase", SimController::Fault::Silence, "@", 0, "timeout", false},
+                      MidWriteCase{"BlockBytesSwallowed", SimController::Fault::DropBytes, "D2", 100, "timeout", false},
+                      MidWriteCase{"RefusedWifiSwitch", SimController::Fault::RefuseAll, "R HABILITADO Y", 0,
+                                   "error: R HABILITADO Y", true},
+                      MidWriteCase{"BadAcknowledgement", SimController::Fault::BadAck, "D2", 40, "error: D2", false},
+                      MidWriteCase{"HeaderWithoutCount", SimController::Fault::HeaderWithoutCount, "D2", 0, "error: D2",
+                                   false},
+                      MidWriteCase{"UnpluggedInBlock", SimController::Fault::DisconnectMidExchange, "D2", 20,
+                                   "read port error", false},
+                      MidWriteCase{"UnpluggedAtLine", SimController::Fault::DisconnectMidExchange, "B1", 3,
+                                   "read port error", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TheControllerProxyTest, IsOneInstanceAndRunsSilentlyWithoutFeedback)
@@ -186,10 +209,10 @@ TEST(TheControllerProxyTest, IsOneInstanceAndRunsSilentlyWithoutFeedback)
     SimController sim(QuietOptions());
     PortOverride() = sim.DevicePath();
     sim.InjectFault(SimController::Fault::RefuseAll, "T");
-    EXPECT_EQ(TheControllerProxy().TestLine("B1"), -1);   // nothing installed: empty program, no window
+    EXPECT_EQ(TheControllerProxy().TestLine("B1"), -1); // nothing installed: empty program, no window
     sim.Disconnect();
     EXPECT_FALSE(TheControllerProxy().WriteToController({"B1 0 1"}));
 }
 
-}  // namespace
-}  // namespace proxytest
+} // namespace
+} // namespace proxytest

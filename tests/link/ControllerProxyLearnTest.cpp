@@ -15,7 +15,10 @@ struct LearnCase {
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const LearnCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LearnCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class LearnTextTest : public ProxyFixture, public ::testing::WithParamInterface<LearnCase> {};
 
@@ -36,13 +39,12 @@ TEST_P(LearnTextTest, LearnedCodeComesBackFromTheQuery)
     EXPECT_TRUE(feedback.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LearnTextTest,
-    ::testing::Values(LearnCase{"Alias", "A3 L", &SimController::SetLearnedAliasCode, "20DF10EF", "A",
-                                "A3 20DF10EF"},
-                      LearnCase{"Nec", "N4 L", &SimController::SetLearnedNecFields, "20DF40BF N 2", "N",
-                                "N4 20DF40BF N 2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LearnTextTest,
+                         ::testing::Values(LearnCase{"Alias", "A3 L", &SimController::SetLearnedAliasCode, "20DF10EF",
+                                                     "A", "A3 20DF10EF"},
+                                           LearnCase{"Nec", "N4 L", &SimController::SetLearnedNecFields, "20DF40BF N 2",
+                                                     "N", "N4 20DF40BF N 2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class LearnRawTest : public ProxyFixture {};
 
@@ -72,8 +74,7 @@ TEST_F(LearnRawTest, RefusedLearnIsShownAfterItsNoticeCloses)
 {
     sim->InjectFault(SimController::Fault::RefuseAll, "N7");
     EXPECT_EQ(proxy.SendAndWait("N7 L"), -1);
-    EXPECT_EQ(feedback.events, (std::vector<std::string>{"+Esperando . . .", "-Esperando . . .",
-                                                         "!error: N7 L"}));
+    EXPECT_EQ(feedback.events, (std::vector<std::string>{"+Esperando . . .", "-Esperando . . .", "!error: N7 L"}));
 }
 
 TEST_F(LearnRawTest, RefusedQueryIsShown)
@@ -85,5 +86,5 @@ TEST_F(LearnRawTest, RefusedQueryIsShown)
     EXPECT_EQ(feedback.messages, std::vector<std::string>{"error: A"});
 }
 
-}  // namespace
-}  // namespace proxytest
+} // namespace
+} // namespace proxytest

@@ -29,8 +29,8 @@ TEST_F(ReadProgramTest, ReadsEveryKindInOrderAndNormalisesSpacesOutsideFreeText)
     ProgramLines lines;
     ASSERT_EQ(proxy.ReadProgram(lines), 0);
 
-    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"*", "B", "M", "N", "X", "U3", "U7", "U12",
-                                                         "S", "V", "A", "R"}));
+    EXPECT_EQ(TakeCommands(),
+              (std::vector<std::string>{"*", "B", "M", "N", "X", "U3", "U7", "U12", "S", "V", "A", "R"}));
     const ProgramLines expected = {
         "B1 0 1",
         "M1 N1 D10 N2",
@@ -95,10 +95,12 @@ struct ReadFailureCase {
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const ReadFailureCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ReadFailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-class ReadFailureTest : public ReadProgramTest,
-                        public ::testing::WithParamInterface<ReadFailureCase> {};
+class ReadFailureTest : public ReadProgramTest, public ::testing::WithParamInterface<ReadFailureCase> {};
 
 TEST_P(ReadFailureTest, LeavesTheCallersListAndKnownProgramEmpty)
 {
@@ -113,20 +115,18 @@ TEST_P(ReadFailureTest, LeavesTheCallersListAndKnownProgramEmpty)
 
     EXPECT_EQ(lines, ProgramLines{"kept"});
     EXPECT_TRUE(proxy.KnownProgram().empty());
-    EXPECT_EQ(feedback.events, (std::vector<std::string>{"+Leyendo QMT. . .",
-                                                         std::string("!") + GetParam().message,
+    EXPECT_EQ(feedback.events, (std::vector<std::string>{"+Leyendo QMT. . .", std::string("!") + GetParam().message,
                                                          "-Leyendo QMT. . ."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadFailureTest,
-    ::testing::Values(
-        ReadFailureCase{"RefusedLastCommand", SimController::Fault::RefuseAll, "R", "error: R"},
-        ReadFailureCase{"BadBlockEnd", SimController::Fault::BadBlockEnd, "U12", "error: U12"},
-        ReadFailureCase{"WrongIdentification", SimController::Fault::WrongIdentification, "*",
-                        "hardware not found"},
-        ReadFailureCase{"SilentMidRead", SimController::Fault::Silence, "A", "timeout"}),
+    ::testing::Values(ReadFailureCase{"RefusedLastCommand", SimController::Fault::RefuseAll, "R", "error: R"},
+                      ReadFailureCase{"BadBlockEnd", SimController::Fault::BadBlockEnd, "U12", "error: U12"},
+                      ReadFailureCase{"WrongIdentification", SimController::Fault::WrongIdentification, "*",
+                                      "hardware not found"},
+                      ReadFailureCase{"SilentMidRead", SimController::Fault::Silence, "A", "timeout"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
-}  // namespace proxytest
+} // namespace
+} // namespace proxytest

@@ -31,9 +31,8 @@ TEST_F(TestLineTest, TwoTestsInARowWriteOnce)
     EXPECT_TRUE(feedback.messages.empty());
     EXPECT_EQ(feedback.events.front(), "+Grabando QMT . . .");
     const std::vector<std::string> tail(feedback.events.end() - 5, feedback.events.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"-Grabando QMT . . .", "+Probando . . .",
-                                              "-Probando . . .", "+Probando . . .",
-                                              "-Probando . . ."}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"-Grabando QMT . . .", "+Probando . . .", "-Probando . . .",
+                                              "+Probando . . .", "-Probando . . ."}));
 }
 
 TEST_F(TestLineTest, AnEditBetweenTestsWritesAgain)
@@ -86,10 +85,9 @@ TEST_F(TestLineTest, RefusedTestIsShownWhileItsNoticeIsUp)
     ASSERT_EQ(proxy.TestLine("B1"), 0);
     feedback.events.clear();
     EXPECT_EQ(proxy.TestLine("B9"), -1);
-    EXPECT_EQ(feedback.events, (std::vector<std::string>{"+Probando . . .", "!error: T B9",
-                                                         "-Probando . . ."}));
+    EXPECT_EQ(feedback.events, (std::vector<std::string>{"+Probando . . .", "!error: T B9", "-Probando . . ."}));
     EXPECT_EQ(proxy.KnownProgram(), kProgram);
 }
 
-}  // namespace
-}  // namespace proxytest
+} // namespace
+} // namespace proxytest

@@ -21,7 +21,7 @@ TEST_F(WriteProgramTest, EveryRecordKindGoesOutInOrderWithRawCodesAsBlocks)
 {
     const std::vector<unsigned char> code1 = PatternBytes(1);
     const std::vector<unsigned char> code2 = PatternBytes(200);
-    const std::string longSerial = "S2 ENCENDER PROYECTOR SALA GRANDE AHORA!";   // 40 characters
+    const std::string longSerial = "S2 ENCENDER PROYECTOR SALA GRANDE AHORA!"; // 40 characters
     const ProgramLines program = {
         "B1 0 1",
         "M1 N1 D10 N2",
@@ -39,9 +39,8 @@ TEST_F(WriteProgramTest, EveryRecordKindGoesOutInOrderWithRawCodesAsBlocks)
     ASSERT_EQ(proxy.WriteProgram(program), 0);
 
     EXPECT_EQ(TakeCommands(),
-              Concat(kWritePrologue, {"B1 0 1", "M1 N1 D10 N2", "N1 20DF10EF R 1", "D1", "D12",
-                                      "S1 Ba\xF1o  ON", longSerial, "V1 9600", "A1 20DF10EF",
-                                      "R SSID Red de casa", "R HABILITADO Y"}));
+              Concat(kWritePrologue, {"B1 0 1", "M1 N1 D10 N2", "N1 20DF10EF R 1", "D1", "D12", "S1 Ba\xF1o  ON",
+                                      longSerial, "V1 9600", "A1 20DF10EF", "R SSID Red de casa", "R HABILITADO Y"}));
     const auto codes = sim->RawCodes();
     ASSERT_EQ(codes.count("1"), 1u);
     ASSERT_EQ(codes.count("12"), 1u);
@@ -80,7 +79,10 @@ struct WifiCase {
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const WifiCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WifiCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class WriteWifiTest : public ProxyFixture, public ::testing::WithParamInterface<WifiCase> {};
 
@@ -88,19 +90,17 @@ TEST_P(WriteWifiTest, LastHabilitadoLineDecidesTheFinalSwitch)
 {
     ASSERT_EQ(proxy.WriteProgram(GetParam().program), 0);
     EXPECT_EQ(TakeCommands(), Concat(kWritePrologue, GetParam().sentAfterPrologue));
-    EXPECT_EQ(Count(feedback.events, "+Habilitando WIFI"),
-              Count(GetParam().sentAfterPrologue, "R HABILITADO Y"));
+    EXPECT_EQ(Count(feedback.events, "+Habilitando WIFI"), Count(GetParam().sentAfterPrologue, "R HABILITADO Y"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteWifiTest,
-    ::testing::Values(
-        WifiCase{"UpperY", {"V1 9600", "R HABILITADO Y"}, {"V1 9600", "R HABILITADO Y"}},
-        WifiCase{"LowerY", {"R HABILITADO y", "V1 9600"}, {"V1 9600", "R HABILITADO Y"}},
-        WifiCase{"LastSaysNo", {"R HABILITADO Y", "V1 9600", "R HABILITADO N"}, {"V1 9600"}},
-        WifiCase{"LastSaysYes", {"R HABILITADO N", "R HABILITADO Y"}, {"R HABILITADO Y"}},
-        WifiCase{"NoHabilitadoLine", {"R SSID Yes", "V1 9600"}, {"R SSID Yes", "V1 9600"}},
-        WifiCase{"HabilitadoOutsideRLine", {"S1 HABILITADO Y"}, {"S1 HABILITADO Y"}}),
+    ::testing::Values(WifiCase{"UpperY", {"V1 9600", "R HABILITADO Y"}, {"V1 9600", "R HABILITADO Y"}},
+                      WifiCase{"LowerY", {"R HABILITADO y", "V1 9600"}, {"V1 9600", "R HABILITADO Y"}},
+                      WifiCase{"LastSaysNo", {"R HABILITADO Y", "V1 9600", "R HABILITADO N"}, {"V1 9600"}},
+                      WifiCase{"LastSaysYes", {"R HABILITADO N", "R HABILITADO Y"}, {"R HABILITADO Y"}},
+                      WifiCase{"NoHabilitadoLine", {"R SSID Yes", "V1 9600"}, {"R SSID Yes", "V1 9600"}},
+                      WifiCase{"HabilitadoOutsideRLine", {"S1 HABILITADO Y"}, {"S1 HABILITADO Y"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultyRawCase {
@@ -110,7 +110,10 @@ struct FaultyRawCase {
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const FaultyRawCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FaultyRawCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::vector<FaultyRawCase> FaultyRawCases()
 {
@@ -124,8 +127,7 @@ std::vector<FaultyRawCase> FaultyRawCases()
     };
 }
 
-class WriteFaultyRawTest : public ProxyFixture,
-                           public ::testing::WithParamInterface<FaultyRawCase> {};
+class WriteFaultyRawTest : public ProxyFixture, public ::testing::WithParamInterface<FaultyRawCase> {};
 
 TEST_P(WriteFaultyRawTest, LineIsReportedAndSkippedWhileTheWriteSucceeds)
 {
@@ -140,7 +142,7 @@ TEST_P(WriteFaultyRawTest, LineIsReportedAndSkippedWhileTheWriteSucceeds)
     const auto at = std::find(feedback.events.begin(), feedback.events.end(), "+" + shown);
     ASSERT_NE(at, feedback.events.end());
     ASSERT_LT(at + 2, feedback.events.end());
-    EXPECT_EQ(at[1], "!" + GetParam().message);   // shown while the line's notice is up
+    EXPECT_EQ(at[1], "!" + GetParam().message); // shown while the line's notice is up
     EXPECT_EQ(at[2], "-" + shown);
     EXPECT_EQ(sim->RawCodes().count("5"), 0u);
     EXPECT_EQ(sim->RawCodes().count("6"), 1u);
@@ -153,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteFaultyRawTest, ::testing::ValuesIn(FaultyRa
 TEST_F(WriteProgramTest, HexPairsAreScannedOneByOne)
 {
     std::string hex = UpperHex(PatternBytes(9));
-    hex.replace(0, 8, "zz5gg5-1");   // no number, "5" then junk, junk first, "-1"
+    hex.replace(0, 8, "zz5gg5-1"); // no number, "5" then junk, junk first, "-1"
     ASSERT_EQ(proxy.WriteProgram({"C9 " + hex}), 0);
 
     std::vector<unsigned char> expected = PatternBytes(9);
@@ -173,5 +175,5 @@ TEST_F(WriteProgramTest, WriteToControllerTellsSuccessAndFailure)
     EXPECT_EQ(feedback.messages, std::vector<std::string>{"error: V1 9600"});
 }
 
-}  // namespace
-}  // namespace proxytest
+} // namespace
+} // namespace proxytest

@@ -38,11 +38,16 @@ const Op kEveryOp[] = {Op::Write, Op::Read, Op::Test, Op::LearnNec, Op::LearnRaw
 const char* OpName(Op op)
 {
     switch (op) {
-    case Op::Write: return "write";
-    case Op::Read: return "read";
-    case Op::Test: return "test";
-    case Op::LearnNec: return "learn NEC";
-    case Op::LearnRaw: return "learn raw IR";
+    case Op::Write:
+        return "write";
+    case Op::Read:
+        return "read";
+    case Op::Test:
+        return "test";
+    case Op::LearnNec:
+        return "learn NEC";
+    case Op::LearnRaw:
+        return "learn raw IR";
     }
     return "";
 }
@@ -50,11 +55,16 @@ const char* OpName(Op op)
 const char* OpId(Op op)
 {
     switch (op) {
-    case Op::Write: return "Write";
-    case Op::Read: return "Read";
-    case Op::Test: return "Test";
-    case Op::LearnNec: return "LearnNec";
-    case Op::LearnRaw: return "LearnRaw";
+    case Op::Write:
+        return "Write";
+    case Op::Read:
+        return "Read";
+    case Op::Test:
+        return "Test";
+    case Op::LearnNec:
+        return "LearnNec";
+    case Op::LearnRaw:
+        return "LearnRaw";
     }
     return "";
 }
@@ -62,8 +72,8 @@ const char* OpId(Op op)
 // Every record kind, a raw IR code among them, and the wireless switch.
 ProgramLines FullProgram()
 {
-    return {"B1 0 1", "M1 N1 D10 N1", "N1 20DF10EF R 1", "C2 " + UpperHex(PatternBytes(2)),
-            "S1 PWR ON", "V1 9600", "A1 20DF10EF", "R SSID casa", "R HABILITADO Y"};
+    return {"B1 0 1",      "M1 N1 D10 N1", "N1 20DF10EF R 1", "C2 " + UpperHex(PatternBytes(2)), "S1 PWR ON", "V1 9600",
+            "A1 20DF10EF", "R SSID casa",  "R HABILITADO Y"};
 }
 
 const char* const kLearnedNec = "20DF40BF N 2";
@@ -94,7 +104,7 @@ struct Trigger {
     F fault = F::None;
     std::string prefix;
     std::size_t afterBytes = 0;
-    std::string scriptCommand;   // answered with scriptReply after its echo line
+    std::string scriptCommand; // answered with scriptReply after its echo line
     std::string scriptReply;
     int step = 0;
 };
@@ -136,14 +146,23 @@ Trigger Machine(Trigger::Kind kind)
 }
 
 struct Expected {
-    std::string message;        // empty: nothing shown, the operation succeeds
-    int waits = 0;              // per-byte timeouts waited out on the way
-    bool programKnown = false;  // write, test: the lines were all sent
+    std::string message;       // empty: nothing shown, the operation succeeds
+    int waits = 0;             // per-byte timeouts waited out on the way
+    bool programKnown = false; // write, test: the lines were all sent
 };
 
-Expected Shows(std::string message) { return {std::move(message), 0, false}; }
-Expected TimesOut() { return {"timeout", 1, false}; }
-Expected ShowsAfterWriting(std::string message) { return {std::move(message), 0, true}; }
+Expected Shows(std::string message)
+{
+    return {std::move(message), 0, false};
+}
+Expected TimesOut()
+{
+    return {"timeout", 1, false};
+}
+Expected ShowsAfterWriting(std::string message)
+{
+    return {std::move(message), 0, true};
+}
 
 struct MatrixCase {
     std::string fault;
@@ -186,8 +205,7 @@ std::vector<MatrixCase> Cases()
         add("a device that never stops sending, in the controller's place", "Babbler", op,
             Machine(Trigger::Kind::Babbler), Shows(kNotFound));
     for (Op op : kEveryOp)
-        add("wrong identification", "WrongIdentification", op, Inject(F::WrongIdentification, ""),
-            Shows(kNotFound));
+        add("wrong identification", "WrongIdentification", op, Inject(F::WrongIdentification, ""), Shows(kNotFound));
 
     const std::string silentBefore = "silence before the reply";
     add(silentBefore, "SilenceBefore", Op::Write, Inject(F::Silence, "D2"), TimesOut());
@@ -212,7 +230,7 @@ std::vector<MatrixCase> Cases()
     refused(Op::Write, "D2", 0, Shows("error: D2"));
     refused(Op::Write, "R HABILITADO Y", 0, ShowsAfterWriting("error: R HABILITADO Y"));
     refused(Op::Read, "B", 0, Shows("error: B"));
-    refused(Op::Read, "X", 0, Shows(""));   // read as the numbers 1 to 30
+    refused(Op::Read, "X", 0, Shows("")); // read as the numbers 1 to 30
     refused(Op::Read, "U2", 0, Shows("error: U2"));
     refused(Op::Read, "R", 0, Shows("error: R"));
     refused(Op::Test, "N1 20DF10EF R 1", 0, Shows("error: N1 20DF10EF R 1"));
@@ -224,7 +242,7 @@ std::vector<MatrixCase> Cases()
 
     const std::string garbage = "garbage instead of the reply";
     add(garbage, "Garbage", Op::Write, Inject(F::Garbage, "N1"), TimesOut());
-    add(garbage, "Garbage", Op::Read, Inject(F::Garbage, "U2"), Shows("error: U2"));   // no block header
+    add(garbage, "Garbage", Op::Read, Inject(F::Garbage, "U2"), Shows("error: U2")); // no block header
     add(garbage, "Garbage", Op::Test, Inject(F::Garbage, "T"), {"timeout", 1, true});
     add(garbage, "Garbage", Op::LearnNec, Inject(F::Garbage, "N", 0, 1), TimesOut());
     add(garbage, "Garbage", Op::LearnRaw, Inject(F::Garbage, "U6", 0, 1), Shows("error: U6"));
@@ -266,8 +284,7 @@ std::vector<MatrixCase> Cases()
     add(noCount, "HeaderWithoutCount", Op::Write, Inject(F::HeaderWithoutCount, "D2"), Shows("error: D2"));
     add(noCount, "HeaderWithoutCount", Op::Read, Inject(F::HeaderWithoutCount, "U2"), Shows("error: U2"));
     add(noCount, "HeaderWithoutCount", Op::Test, Inject(F::HeaderWithoutCount, "D2"), Shows("error: D2"));
-    add(noCount, "HeaderWithoutCount", Op::LearnRaw, Inject(F::HeaderWithoutCount, "U6", 0, 1),
-        Shows("error: U6"));
+    add(noCount, "HeaderWithoutCount", Op::LearnRaw, Inject(F::HeaderWithoutCount, "U6", 0, 1), Shows("error: U6"));
 
     const std::string tooMany = "count larger than the block";
     add(tooMany, "CountLarger", Op::Write, Inject(F::CountLargerThanBlock, "D2"), Shows("error: D2"));
@@ -290,8 +307,7 @@ std::vector<MatrixCase> Cases()
         Shows("read port error"));
     add(unplugged, "Unplugged", Op::Read, Inject(F::DisconnectMidExchange, "U2", IntoBlock("U2", 200)),
         Shows("read port error"));
-    add(unplugged, "Unplugged", Op::Test, ScriptThenUnplug("D2", acked, IntoBlock("D2", 64)),
-        Shows("read port error"));
+    add(unplugged, "Unplugged", Op::Test, ScriptThenUnplug("D2", acked, IntoBlock("D2", 64)), Shows("read port error"));
     add("disconnect in the middle of a reply", "Unplugged", Op::LearnNec,
         Inject(F::DisconnectMidExchange, "N", 3 + 6, 1), Shows("read port error"));
     add(unplugged, "Unplugged", Op::LearnRaw, Inject(F::DisconnectMidExchange, "U6", IntoBlock("U6", 200), 1),
@@ -302,8 +318,8 @@ std::vector<MatrixCase> Cases()
 // What an operation gave its caller.
 struct Outcome {
     bool failed = false;
-    std::string result;       // as the table shows it
-    bool listRight = false;   // on failure untouched, on success filled
+    std::string result;     // as the table shows it
+    bool listRight = false; // on failure untouched, on success filled
 };
 
 std::string Seconds(unsigned ms)
@@ -349,7 +365,8 @@ public:
             << kNormalMs << " ms and " << kDrainMs
             << " ms and holds each case to its\n"
                "  bound plus one more normal period and "
-            << Seconds(kSlackMs) << ".\n\n"
+            << Seconds(kSlackMs)
+            << ".\n\n"
                "- limits of one exchange (`link/LinkSettings.h`): the reply may start within one normal\n"
                "  period and pause once more as long, then every byte on the line, either way, may take\n"
                "  twice its time at 9600 8E1; at most 128 KiB and 16384 lines per reply; draining stale\n"
@@ -474,8 +491,8 @@ protected:
             const int result = proxy.ReadProgram(lines);
             if (result != 0)
                 return {true, "`-1`, list unchanged", lines == kept};
-            return {false, "`0`", lines.front() == "kept" && listed(lines, "B1 0 1") &&
-                                      listed(lines, source.program[3])};
+            return {false, "`0`",
+                    lines.front() == "kept" && listed(lines, "B1 0 1") && listed(lines, source.program[3])};
         }
         case Op::Test: {
             before(0);
@@ -567,7 +584,8 @@ TEST_P(FaultMatrixTest, FailsOnceWithinItsTimeoutsAndFreesThePort)
 
     const LinkTimeouts shipped;
     std::string bound = waits == 0 ? "" : (waits == 1 ? "normal + " : std::to_string(waits) + " normal + ");
-    bound += std::to_string(drains) + (drains == 1 ? " drain (" : " drains (") + Seconds(waits * shipped.normalMs + drains * shipped.drainMs) + ")";
+    bound += std::to_string(drains) + (drains == 1 ? " drain (" : " drains (") +
+             Seconds(waits * shipped.normalMs + drains * shipped.drainMs) + ")";
     std::string freed = portFree && !next.failed && feedback.messages.empty() ? "yes" : "**no**";
     if (replugged)
         freed += ", once plugged in again";
@@ -584,5 +602,5 @@ TEST_P(FaultMatrixTest, FailsOnceWithinItsTimeoutsAndFreesThePort)
 INSTANTIATE_TEST_SUITE_P(Matrix, FaultMatrixTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<MatrixCase>& info) { return info.param.id; });
 
-}  // namespace
-}  // namespace proxytest
+} // namespace
+} // namespace proxytest

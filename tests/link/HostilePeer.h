@@ -18,13 +18,12 @@
 class HostilePeer {
 public:
     enum class Behaviour {
-        Babble,       // bytes without end and without gaps, from the start
-        ShortLines,   // after the command's echo: "a\r\n" without end
-        Trickle,      // the reply "ok" (echo first), one byte per gapMs
+        Babble,     // bytes without end and without gaps, from the start
+        ShortLines, // after the command's echo: "a\r\n" without end
+        Trickle,    // the reply "ok" (echo first), one byte per gapMs
     };
 
-    HostilePeer(Behaviour behaviour, unsigned gapMs = 0)
-        : behaviour(behaviour), gapMs(gapMs), thread([this] { Run(); })
+    HostilePeer(Behaviour behaviour, unsigned gapMs = 0) : behaviour(behaviour), gapMs(gapMs), thread([this] { Run(); })
     {
     }
     ~HostilePeer()

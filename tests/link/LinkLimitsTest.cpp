@@ -100,7 +100,9 @@ TEST(SerialPortRelease, LineSettingsAndExclusivityAreGivenBack)
     ASSERT_EQ(tcsetattr(terminal, TCSANOW, &cooked), 0);
     ASSERT_EQ(tcgetattr(terminal, &cooked), 0);
 
-    { SerialPort port(pty.SlavePath(), 9600, 8, 2); }
+    {
+        SerialPort port(pty.SlavePath(), 9600, 8, 2);
+    }
 
     termios after{};
     ASSERT_EQ(tcgetattr(terminal, &after), 0);
@@ -114,4 +116,4 @@ TEST(SerialPortRelease, LineSettingsAndExclusivityAreGivenBack)
     close(terminal);
 }
 
-}  // namespace
+} // namespace

@@ -38,14 +38,10 @@ protected:
         ActiveLinkTimeouts().normalMs = 2000;
         ActiveLinkTimeouts().drainMs = 30;
         // Nothing of the machine's own is found by accident.
-        CommPortList::SetDiscoveryRootsForTesting(folder.Path("sys"),
-                                                  folder.Path("ports"));
+        CommPortList::SetDiscoveryRootsForTesting(folder.Path("sys"), folder.Path("ports"));
     }
 
-    void TearDown() override
-    {
-        CommPortList::SetDiscoveryRootsForTesting("", "");
-    }
+    void TearDown() override { CommPortList::SetDiscoveryRootsForTesting("", ""); }
 
     // A simulated controller that new links reach.
     SimController& StartSim(SimController::Options options = SimController::Options())
@@ -73,5 +69,5 @@ protected:
     std::unique_ptr<SimController> sim;
 
 private:
-    LinkSettingsRestorer restorer;   // timeouts, port override, trace and opener back as they were
+    LinkSettingsRestorer restorer; // timeouts, port override, trace and opener back as they were
 };

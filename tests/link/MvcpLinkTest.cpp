@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         FramingCase{"OnlyExactOkEnds", "OK\r\nok \r\n ok\r\n? x\r\nok\r\n", {"OK", "ok ", " ok", "? x"}},
         FramingCase{"CarriageReturnsDroppedAnywhere", "A1 12\r\nA\r1 1\r2\r\n\r\r\nok\r\r\n", {"A1 12", "A1 12"}},
         FramingCase{"LineFeedAloneEndsALine", "x\ny\nok\n", {"x", "y"}},
-        FramingCase{"HighBytesAndZeroPass", std::string("Ba\xF1o\r\n\x01\x00\xFF\r\nok\r\n", 15),
+        FramingCase{"HighBytesAndZeroPass",
+                    std::string("Ba\xF1o\r\n\x01\x00\xFF\r\nok\r\n", 15),
                     {"Ba\xF1o", std::string("\x01\x00\xFF", 3)}}),
     [](const ::testing::TestParamInfo<FramingCase>& info) { return info.param.name; });
 
@@ -149,7 +150,7 @@ TEST_F(CommandTest, OverlongLineFailsTheExchangeInsteadOfGrowing)
     MvcpLink link(kExpectedIdentification);
     Lines lines;
     EXPECT_EQ(MvcpText([&] { link.Command("Q", lines); }), "error: Q");
-    ASSERT_EQ(lines.size(), 1u);   // a line of exactly the bound is still a line
+    ASSERT_EQ(lines.size(), 1u); // a line of exactly the bound is still a line
     EXPECT_EQ(lines[0].size(), MvcpLink::kMaxLineLength);
 }
 
@@ -206,7 +207,9 @@ class ConstructionTest : public LinkTest {};
 TEST_F(ConstructionTest, WithoutIdentificationNothingIsSent)
 {
     StartSim();
-    { MvcpLink link(""); }
+    {
+        MvcpLink link("");
+    }
     ProbeController();
     EXPECT_TRUE(sim->BytesIn().empty());
 }
@@ -344,7 +347,7 @@ struct FaultCase {
     const char* prefix;
     std::size_t afterBytes;
     Operation operation;
-    const char* failureClass;   // "mvcp" or "timeout"
+    const char* failureClass; // "mvcp" or "timeout"
     const char* text;
 };
 
@@ -365,10 +368,17 @@ protected:
         Lines lines;
         Bytes block;
         switch (operation) {
-        case Operation::ListButtons: link.Command("B", lines); break;
-        case Operation::WriteBlock: link.WriteBlock("D5", EveryByteValueTwice()); break;
-        case Operation::ReadBlock: link.ReadBlock("U5", block); break;
-        case Operation::Construct: break;
+        case Operation::ListButtons:
+            link.Command("B", lines);
+            break;
+        case Operation::WriteBlock:
+            link.WriteBlock("D5", EveryByteValueTwice());
+            break;
+        case Operation::ReadBlock:
+            link.ReadBlock("U5", block);
+            break;
+        case Operation::Construct:
+            break;
         }
     }
 };
@@ -409,8 +419,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"SilentController", F::Silence, "*", 0, Operation::Construct, "mvcp", "hardware not found"},
         FaultCase{"RefusedIdentification", F::RefuseAll, "*", 0, Operation::Construct, "mvcp", "hardware not found"},
-        FaultCase{"WrongIdentification", F::WrongIdentification, "", 0, Operation::Construct, "mvcp", "hardware not found"},
-        FaultCase{"NoIdentificationLine", F::NoIdentificationLine, "", 0, Operation::Construct, "mvcp", "hardware not found"},
+        FaultCase{"WrongIdentification", F::WrongIdentification, "", 0, Operation::Construct, "mvcp",
+                  "hardware not found"},
+        FaultCase{"NoIdentificationLine", F::NoIdentificationLine, "", 0, Operation::Construct, "mvcp",
+                  "hardware not found"},
         FaultCase{"GarbageIdentification", F::Garbage, "*", 0, Operation::Construct, "mvcp", "hardware not found"},
         FaultCase{"SilenceAfterConnecting", F::Silence, "B", 0, Operation::ListButtons, "timeout", "timeout"},
         FaultCase{"RefusedCommand", F::RefuseAll, "B", 0, Operation::ListButtons, "mvcp", "error: B"},
@@ -424,7 +436,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ReadBlockNotOk", F::BadBlockEnd, "U", 0, Operation::ReadBlock, "mvcp", "error: U5"},
         FaultCase{"RequestWithoutCount", F::HeaderWithoutCount, "D", 0, Operation::WriteBlock, "mvcp", "error: D5"},
         FaultCase{"ReplyWithoutCount", F::HeaderWithoutCount, "U", 0, Operation::ReadBlock, "mvcp", "error: U5"},
-        FaultCase{"RequestLargerThanBlock", F::CountLargerThanBlock, "D", 0, Operation::WriteBlock, "mvcp", "error: D5"}),
+        FaultCase{"RequestLargerThanBlock", F::CountLargerThanBlock, "D", 0, Operation::WriteBlock, "mvcp",
+                  "error: D5"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 class UnplugTest : public LinkTest {};
@@ -451,7 +464,9 @@ TEST_F(UnplugTest, UnplugMidReplyIsAReadErrorAndTheControllerIsGone)
 TEST_F(UnplugTest, UnplugBetweenLinks)
 {
     StartAnnouncedSim();
-    { MvcpLink link(kExpectedIdentification); }
+    {
+        MvcpLink link(kExpectedIdentification);
+    }
     sim->Disconnect();
     EXPECT_EQ(MvcpText([] { MvcpLink link(kExpectedIdentification); }), "hardware not found");
 }

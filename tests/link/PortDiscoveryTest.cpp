@@ -91,7 +91,7 @@ TEST_F(PortDiscoveryTest, SystemPortsInNameOrderWithUsbNames)
     FakeSysfs sysfs(Sysfs());
     sysfs.VirtualConsole("tty0");
     sysfs.PlatformPort("ttyS0", "4");
-    sysfs.PlatformPort("ttyS1", "0");   // a slot without a UART
+    sysfs.PlatformPort("ttyS1", "0"); // a slot without a UART
     sysfs.UsbPort("ttyUSB10", "1-3", "FTDI", "FT232R USB UART");
     sysfs.UsbPort("ttyUSB2", "1-2", "Mirvak", "Mirvak VCP");
     sysfs.UsbPort("ttyUSB0", "1-1", "Mirvak", "VCP");
@@ -203,7 +203,9 @@ TEST_F(PortDiscoveryTest, LinkUsesTheFirstPortCarryingTheDeviceName)
     SimController second(options);
     PortOverride().clear();
 
-    { MvcpLink link(kExpectedIdentification); }
+    {
+        MvcpLink link(kExpectedIdentification);
+    }
     EXPECT_TRUE(other.BytesIn().empty());
     EXPECT_EQ(first.CommandsReceived(), Names{"*"});
     EXPECT_TRUE(second.BytesIn().empty());

@@ -146,4 +146,4 @@ protected:
     ControllerProxy proxy;
 };
 
-}  // namespace proxytest
+} // namespace proxytest

@@ -124,7 +124,7 @@ TEST_F(SerialPortTest, HangupIsAReadPortError)
     port.SetReadTimeout(2000);
     pty.Close();
     EXPECT_EQ(FailureText<SerialPortTimeoutException>([&] { port.ReadByte(); }), "read port error");
-    port.WriteByte('x');   // never raises, even with nobody at the other end
+    port.WriteByte('x'); // never raises, even with nobody at the other end
 }
 
 TEST_F(SerialPortTest, SecondOpenIsRefusedUntilTheFirstCloses)
@@ -159,8 +159,7 @@ TEST_F(SerialPortTest, PathsThatCannotBeOpened)
     const std::filesystem::path shortLink = folder.Path("p");
     std::filesystem::create_symlink(pty.SlavePath(), shortLink);
 
-    const std::string cases[] = {"", "/dev/zentrola-no-such-port", longLink.string(),
-                                 std::string("/dev/pts/0\0x", 12)};
+    const std::string cases[] = {"", "/dev/zentrola-no-such-port", longLink.string(), std::string("/dev/pts/0\0x", 12)};
     for (const std::string& path : cases) {
         SCOPED_TRACE(path);
         EXPECT_EQ(FailureText<SerialPortCannotOpenException>([&] { SerialPort port(path, kBaud, kBits, kEven); }),

@@ -15,10 +15,10 @@ using Bytes = std::vector<unsigned char>;
 
 struct ExchangeCase {
     const char* name;
-    Lines before;           // commands that must be accepted first
+    Lines before; // commands that must be accepted first
     std::string query;
-    Lines reply;            // data lines of the query, when accepted
-    const char* refusal;    // text of the failure, when refused
+    Lines reply;         // data lines of the query, when accepted
+    const char* refusal; // text of the failure, when refused
 };
 
 void PrintTo(const ExchangeCase& c, std::ostream* out)
@@ -51,18 +51,33 @@ TEST_P(SimExchangeTest, ControllerAnswersAsItsMemoryHolds)
 INSTANTIATE_TEST_SUITE_P(
     Exchanges, SimExchangeTest,
     ::testing::Values(
-        ExchangeCase{"LinesOfOneKindInOrderOfArrival", {"B2 0 1", "M1 N1 D10", "B1 1 3 4"}, "B", {"B2 0 1", "B1 1 3 4"}, ""},
-        ExchangeCase{"EveryListedKind", {"M1 N1", "N1 20DF10EF R 1", "S1 PWR ON", "V1 9600", "A1 20DF10EF"}, "S", {"S1 PWR ON"}, ""},
-        ExchangeCase{"RemoteParametersReplaceByName", {"R SSID Red uno", "R PORT 9835", "R SSID Otra red"}, "R",
-                     {"R SSID Otra red", "R PORT 9835"}, ""},
+        ExchangeCase{
+            "LinesOfOneKindInOrderOfArrival", {"B2 0 1", "M1 N1 D10", "B1 1 3 4"}, "B", {"B2 0 1", "B1 1 3 4"}, ""},
+        ExchangeCase{"EveryListedKind",
+                     {"M1 N1", "N1 20DF10EF R 1", "S1 PWR ON", "V1 9600", "A1 20DF10EF"},
+                     "S",
+                     {"S1 PWR ON"},
+                     ""},
+        ExchangeCase{"RemoteParametersReplaceByName",
+                     {"R SSID Red uno", "R PORT 9835", "R SSID Otra red"},
+                     "R",
+                     {"R SSID Otra red", "R PORT 9835"},
+                     ""},
         ExchangeCase{"EraseForgetsLines", {"B1 0 1", "C5", "@"}, "B", {}, ""},
         ExchangeCase{"EraseForgetsRawCodes", {"B1 0 1", "C5", "@"}, "X", {}, ""},
-        ExchangeCase{"LearnAliasReplacesItsLine", {"A3 00000000", "A4 11111111", "A3 L"}, "A", {"A3 20DF10EF", "A4 11111111"}, ""},
+        ExchangeCase{"LearnAliasReplacesItsLine",
+                     {"A3 00000000", "A4 11111111", "A3 L"},
+                     "A",
+                     {"A3 20DF10EF", "A4 11111111"},
+                     ""},
         ExchangeCase{"LearnAliasWithoutNumber", {"A L"}, "A", {"A 20DF10EF"}, ""},
         ExchangeCase{"LearnNec", {"N12 L"}, "N", {"N12 20DF10EF R 1"}, ""},
         ExchangeCase{"LearnedRawNumbersAscending", {"C5", "C12", "C3"}, "X", {"3 5 12"}, ""},
-        ExchangeCase{"RawNumbersTenPerLine", {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", "C11", "C12"}, "X",
-                     {"1 2 3 4 5 6 7 8 9 10", "11 12"}, ""},
+        ExchangeCase{"RawNumbersTenPerLine",
+                     {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", "C11", "C12"},
+                     "X",
+                     {"1 2 3 4 5 6 7 8 9 10", "11 12"},
+                     ""},
         ExchangeCase{"TestOfAStoredItem", {"B5 0 1"}, "T B5", {}, ""},
         ExchangeCase{"TestOfARawItem", {"C7"}, "T C7", {}, ""},
         ExchangeCase{"TestOfAMissingItem", {"B5 0 1"}, "T B50", {}, "error: T B50"},

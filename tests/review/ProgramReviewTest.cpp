@@ -14,7 +14,7 @@ struct Expected {
     int table;
     int row;
     int column;
-    const char* words;  // a piece of the message
+    const char* words; // a piece of the message
 };
 
 struct ReviewCase {
@@ -24,18 +24,23 @@ struct ReviewCase {
 };
 
 // Shown as the case's name in test names and failures.
-void PrintTo(const ReviewCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ReviewCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ReviewTest : public ::testing::TestWithParam<ReviewCase> {};
 
-TEST_P(ReviewTest, FindsWhatIsWrongAndNothingElse) {
+TEST_P(ReviewTest, FindsWhatIsWrongAndNothingElse)
+{
     const ReviewCase& c = GetParam();
     ProgramDocument document = CleanProgram();
     c.change(document);
     const Findings findings = ReviewProgram(ViewOf(document));
     ASSERT_EQ(findings.size(), c.findings.size()) << [&] {
         std::string all;
-        for (const Finding& f : findings) all += FindingLine(ViewOf(document), f) + "\n";
+        for (const Finding& f : findings)
+            all += FindingLine(ViewOf(document), f) + "\n";
         return all;
     }();
     for (std::size_t i = 0; i < findings.size(); ++i) {
@@ -125,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {N, kNec, 2, 1, "Ninguna macro usa"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Review, LeavesTheProgramAsItWas) {
+TEST(Review, LeavesTheProgramAsItWas)
+{
     ProgramDocument document = CleanProgram();
     document.Table(kMacros)[0][2] = "N7 55";
     const ProgramLines before = document.Collect(false);
@@ -133,7 +139,8 @@ TEST(Review, LeavesTheProgramAsItWas) {
     EXPECT_EQ(document.Collect(false), before);
 }
 
-TEST(FindingLine, SeverityPlaceAndMessageSeparatedByTabs) {
+TEST(FindingLine, SeverityPlaceAndMessageSeparatedByTabs)
+{
     ProgramDocument document = CleanProgram();
     document.Table(kButtons)[0][2] = "";
     const Findings findings = ReviewProgram(ViewOf(document));
@@ -145,4 +152,4 @@ TEST(FindingLine, SeverityPlaceAndMessageSeparatedByTabs) {
     EXPECT_FALSE(HasErrorOrWarning({{Severity::Note, 0, 0, 0, "x"}}));
 }
 
-}  // namespace
+} // namespace

@@ -19,28 +19,31 @@ public:
 
 class UnexpectedDialogGuard : public wxModalDialogHook {
 protected:
-    int Enter(wxDialog* dialog) override {
+    int Enter(wxDialog* dialog) override
+    {
         ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle().utf8_str() << "\"";
         return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
 };
 
-void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg) {
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
     ADD_FAILURE_AT(file.utf8_str(), line)
         << "wxWidgets assert in " << func.utf8_str() << ": " << cond.utf8_str() << " " << msg.utf8_str();
 }
 
-}  // namespace
+} // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(GuiTestApp);
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests (CTest asks at build time, maybe without a display)
     // runs none, so it needs no window system.
-    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "cannot start wxWidgets (is there a display?)\n");
         return 2;

@@ -60,9 +60,9 @@ public:
         WriteAll(path, text);
         std::wstring wide;
         WidePath(path, wide);
-        handle = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
-                             nullptr);
+        handle =
+            CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
         OVERLAPPED at{};
         at.Offset = 0x40000000;
         if (alive) {
@@ -116,7 +116,7 @@ TEST_F(WindowsAnnouncementTest, ALiveAnnouncementIsListedUntilItsAnnouncerGoes)
         const Announcement live(portsFolder + "\\sim-1", "COM7\tMirvak VCP (simulated)\t42\n", true);
         EXPECT_EQ(Announced(), std::vector<std::string>{"COM7=Mirvak VCP (simulated)"});
     }
-    EXPECT_TRUE(Announced().empty());   // the file stays, nobody holds it
+    EXPECT_TRUE(Announced().empty()); // the file stays, nobody holds it
 }
 
 TEST_F(WindowsAnnouncementTest, OnlyWellFormedLiveAnnouncementsCount)
@@ -142,4 +142,4 @@ TEST(WindowsPortSearch, StandardAnnounceFolderIsTheUsersLocalDataFolder)
     EXPECT_NE(folder.find("AppData\\Local"), std::string::npos) << folder;
 }
 
-}  // namespace
+} // namespace

@@ -41,14 +41,14 @@ INSTANTIATE_TEST_SUITE_P(Names, WindowsProgramFileTest,
 TEST_P(WindowsProgramFileTest, SavesReplacesAndReadsUnderAnyName)
 {
     const std::string path = folder.Path(GetParam());
-    for (const char* speed : {"V1 9600", "V1 19200"}) {   // new file, then replaced
+    for (const char* speed : {"V1 9600", "V1 19200"}) { // new file, then replaced
         ASSERT_TRUE(WriteProgramFile(path, {speed}));
         ProgramLines read;
         ASSERT_TRUE(ReadProgramFile(path, read));
         EXPECT_EQ(read, ProgramLines{speed});
     }
     EXPECT_EQ(ReadAll(path), "V1 19200\r\r");
-    EXPECT_EQ(folder.Listing(), GetParam());   // no temporary file left
+    EXPECT_EQ(folder.Listing(), GetParam()); // no temporary file left
 }
 
 TEST(WindowsProgramFile, LongestNameSavesAndNothingIsLeftBeside)
@@ -122,4 +122,4 @@ TEST(WindowsProgramFile, OnlyFilesOnDiskAreRead)
     }
 }
 
-}  // namespace
+} // namespace

@@ -22,7 +22,7 @@ fs::path Wide(const std::string& utf8)
     return fs::path(wide);
 }
 
-}  // namespace
+} // namespace
 
 WindowsTestFolder::WindowsTestFolder()
 {

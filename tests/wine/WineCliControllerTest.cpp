@@ -29,8 +29,8 @@ using clitest::SavedText;
 using clitest::WriteBytes;
 using winetest::ComLink;
 using winetest::RunWindowsCli;
-using winetest::WineAnnouncement;
 using winetest::WindowsPath;
+using winetest::WineAnnouncement;
 
 namespace {
 
@@ -68,7 +68,7 @@ ProgramLines ProgramWithEveryByte()
 std::unique_ptr<SimController> QuietSim()
 {
     SimController::Options options;
-    options.announce = false;   // found by --port or by the announcement a test writes
+    options.announce = false; // found by --port or by the announcement a test writes
     return std::make_unique<SimController>(options);
 }
 
@@ -105,8 +105,8 @@ TEST_F(WineCliControllerTest, WriteSendsTheBytesTheLinuxBuildSends)
 TEST_F(WineCliControllerTest, ReadGivesTheFileTheLinuxBuildGives)
 {
     auto prepare = [](SimController& sim) {
-        for (const std::string& line : ProgramLines{"B4 1 2 7", "N12 20DF10EF R 1", "C7", "S3 PWR  ON",
-                                                    "V1 9600", "A12 20DF10EF", "R HABILITADO Y", "R PIN 4"}) {
+        for (const std::string& line : ProgramLines{"B4 1 2 7", "N12 20DF10EF R 1", "C7", "S3 PWR  ON", "V1 9600",
+                                                    "A12 20DF10EF", "R HABILITADO Y", "R PIN 4"}) {
             if (line != "C7")
                 sim.Store(line);
         }
@@ -121,7 +121,9 @@ TEST_F(WineCliControllerTest, ReadGivesTheFileTheLinuxBuildGives)
     prepare(*windowsSim);
     const ComLink com(22, windowsSim->DevicePath());
     // A name outside every single-byte code page.
-    const std::string windowsFile = files.Path("le\xC3\xAD" "do \xE7\xA8\x8B.zolp");
+    const std::string windowsFile = files.Path(
+        "le\xC3\xAD"
+        "do \xE7\xA8\x8B.zolp");
     const CliResult windowsRun = RunWindowsCli({"read", WindowsPath(windowsFile), "--port", com.Name()});
     ASSERT_EQ(windowsRun.status, 0) << Describe(windowsRun);
 
@@ -157,15 +159,15 @@ TEST_F(WineCliControllerTest, LearnGivesTheFileTheLinuxBuildGives)
     WriteBytes(program, SavedText(EveryKindProgram()));
     auto linuxSim = QuietSim();
     linuxSim->SetLearnedRawCode(EveryByteCode());
-    const CliResult linuxRun = RunCli({"learn", program, "C3", files.Path("linux.zolp"), "--port",
-                                       linuxSim->DevicePath()});
+    const CliResult linuxRun =
+        RunCli({"learn", program, "C3", files.Path("linux.zolp"), "--port", linuxSim->DevicePath()});
     ASSERT_EQ(linuxRun.status, 0) << Describe(linuxRun);
 
     auto windowsSim = QuietSim();
     windowsSim->SetLearnedRawCode(EveryByteCode());
     const ComLink com(25, windowsSim->DevicePath());
-    const CliResult windowsRun = RunWindowsCli({"learn", WindowsPath(program), "C3",
-                                                WindowsPath(files.Path("windows.zolp")), "--port", com.Name()});
+    const CliResult windowsRun = RunWindowsCli(
+        {"learn", WindowsPath(program), "C3", WindowsPath(files.Path("windows.zolp")), "--port", com.Name()});
     ASSERT_EQ(windowsRun.status, 0) << Describe(windowsRun);
 
     EXPECT_EQ(windowsSim->BytesIn(), linuxSim->BytesIn());
@@ -184,7 +186,7 @@ TEST_F(WineCliControllerTest, StaleOrForeignAnnouncementsAreNotBelieved)
     for (const bool foreign : {false, true}) {
         const WineAnnouncement announcement(com.Name(), /*alive=*/foreign);
         if (foreign) {
-            ASSERT_EQ(::chown(announcement.Path().c_str(), 65534, 65534), 0);   // nobody's
+            ASSERT_EQ(::chown(announcement.Path().c_str(), 65534, 65534), 0); // nobody's
         }
         const CliResult run = RunWindowsCli({"test", WindowsPath(program), "N12"});
         EXPECT_EQ(run.status, 1) << Describe(run);
@@ -193,4 +195,4 @@ TEST_F(WineCliControllerTest, StaleOrForeignAnnouncementsAreNotBelieved)
     }
 }
 
-}  // namespace
+} // namespace

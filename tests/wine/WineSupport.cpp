@@ -31,7 +31,7 @@ std::string ReadWhole(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace
+} // namespace
 
 std::string PrefixPath()
 {
@@ -140,4 +140,4 @@ WineAnnouncement::~WineAnnouncement()
         ::close(fd);
 }
 
-}  // namespace winetest
+} // namespace winetest

@@ -54,4 +54,4 @@ private:
     int fd = -1;
 };
 
-}  // namespace winetest
+} // namespace winetest

@@ -2,4 +2,7 @@
 // probe comes from the missing wx headers, not from the flags themselves.
 #include "program/ProgramLines.h"
 
-ProgramLines Probe() { return {}; }
+ProgramLines Probe()
+{
+    return {};
+}

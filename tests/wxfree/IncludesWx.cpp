@@ -2,4 +2,7 @@
 // core does not see wxWidgets.
 #include <wx/string.h>
 
-wxString Probe() { return wxString(); }
+wxString Probe()
+{
+    return wxString();
+}
