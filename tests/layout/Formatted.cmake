@@ -1,8 +1,8 @@
 # cmake -DROOT=<source root> -DCLANG_FORMAT=<program> -P Formatted.cmake
 # Every C++ file is written in the style of .clang-format, so that a change
 # shows only what it changes.
-file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.cpp ${ROOT}/*.h)
-list(FILTER sources EXCLUDE REGEX "^(build[^/]*|\\.git)/")
+include(${CMAKE_CURRENT_LIST_DIR}/ProjectFiles.cmake)
+project_files(sources *.cpp *.h)
 set(unformatted "")
 foreach(source IN LISTS sources)
   execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${source}
