@@ -7,6 +7,7 @@
 #include "cli/WriteVerification.h"
 #include "link/ControllerProxy.h"
 #include "program/Cp1252.h"
+#include "records/NewProgram.h"
 #include "records/ProgramDocument.h"
 
 namespace {
@@ -111,7 +112,7 @@ int RunRead(const Invocation& invocation)
     // The controller holds no label lines: every labelled row gets its
     // table's default label.
     ProgramDocument document;
-    LoadProgram(document, lines, terminal);
+    TakeProgram(document, ProgramFromController(lines, {}), terminal);
     if (ValidateProgram(document, terminal))
         SaveProgram(document, invocation.operands[0], terminal);
     return Status(terminal);
