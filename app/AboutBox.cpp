@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
 #include "program/wx/WxText.h"
+#include "program/wx/SpanishButtons.h"
 
 namespace {
 const std::string kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
@@ -35,5 +36,5 @@ std::string AboutMessage()
 
 void MyFrame::OnAbout(wxCommandEvent&)
 {
-    wxMessageBox(ToWx(AboutMessage()), wxASCII_STR("Acerca de Zentrola"), wxOK | wxICON_INFORMATION, MainWindow());
+    ShowInformation(MainWindow(), ToWx(AboutMessage()), wxASCII_STR("Acerca de Zentrola"));
 }

@@ -23,6 +23,7 @@
 #include "records/NewProgram.h"
 #include "tables/Listas.h"
 #include "tables/UndoHistory.h"
+#include "program/wx/SpanishButtons.h"
 
 namespace {
 
@@ -60,8 +61,7 @@ bool MayReplace(const std::string& path)
 {
     if (LastFile().path != path || StampOf(path) == LastFile().stamp)
         return true;
-    return wxMessageBox(ToWx(kChangedOnDiskQuestion), wxASCII_STR("ATENCION"),
-                        wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, MainWindow()) == wxYES;
+    return AskYesNo(MainWindow(), ToWx(kChangedOnDiskQuestion), wxASCII_STR("ATENCION"), wxICON_QUESTION);
 }
 
 // The path chosen in a file dialog; nothing when it was not closed with OK.

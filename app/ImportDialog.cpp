@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "program/wx/WxText.h"
+#include "program/wx/SpanishButtons.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ ImportDialog::ImportDialog(wxWindow* parent, const Rows& necRows, std::vector<So
     sizer->Add(repair, 0, wxLEFT | wxRIGHT, 8);
     auto* buttons = new wxStdDialogButtonSizer;
     buttons->AddButton(new wxButton(this, wxID_OK, ToWx("&Importar")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, ToWx("&Cancelar")));
+    buttons->AddButton(NewLabelledButton(this, wxID_CANCEL, ToWx("&Cancelar")));
     buttons->Realize();
     sizer->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizer(sizer);

@@ -11,6 +11,7 @@
 #include "app/MyFrame.h"
 #include "program/wx/ShellServices.h"
 #include "program/wx/WxText.h"
+#include "program/wx/SpanishButtons.h"
 
 const wxSize kMessageBoxSize(200, 120);
 
@@ -54,7 +55,8 @@ hMessageBox::hMessageBox(wxWindow* parent, wxWindowID id, const wxString& text, 
     : wxDialog(parent, id, wxASCII_STR("Zentrola"), pos, size, style)
 {
     auto* label = new wxStaticText(this, wxID_ANY, text, wxPoint(size.x / 4, kTextTop));
-    auto* button = new wxButton(this, wxID_OK, _("Aceptar"), wxPoint(size.x / 2 - 40, size.y - 64), wxSize(80, 24));
+    auto* button =
+        NewLabelledButton(this, wxID_OK, wxASCII_STR("Aceptar"), wxPoint(size.x / 2 - 40, size.y - 64), wxSize(80, 24));
     const wxSize fitted = MessageBoxSizeFor(size, label->GetBestSize(), ScreenLimit(parent));
     if (fitted != size) {
         SetSize(fitted);

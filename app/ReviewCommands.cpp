@@ -16,6 +16,7 @@
 #include "review/ProgramReview.h"
 #include "tables/Lista.h"
 #include "tables/Listas.h"
+#include "program/wx/SpanishButtons.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ void AddCellField(MyFrame& frame)
     wxStatusBar* bar = frame.GetStatusBar();
     if (!bar)
         return;
-    const int widths[] = {-2, -2, -3};
+    // The controller's warning is short and usually absent; an outcome such
+    // as a learnt code with its address and command needs room.
+    const int widths[] = {-3, -1, -3};
     bar->SetFieldsCount(kCellField + 1, widths);
 }
 
@@ -90,8 +93,7 @@ void OnDeleteRows(Lista* table, wxCommandEvent& event)
     const wxArrayInt selected = table->GetGrid()->GetSelectedRows();
     std::vector<int> rows(selected.begin(), selected.end());
     const std::string question = DeletionQuestion(CurrentProgramView(), TableIndex(table), rows);
-    if (!question.empty() &&
-        wxMessageBox(ToWx(question), ToWx("Eliminar"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, table) != wxYES)
+    if (!question.empty() && !AskYesNo(table, ToWx(question), ToWx("Eliminar"), wxICON_WARNING))
         return;
     event.Skip();
 }

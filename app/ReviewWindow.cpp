@@ -8,6 +8,7 @@
 #include "app/TablesView.h"
 #include "program/wx/WxText.h"
 #include "review/ProgramReview.h"
+#include "program/wx/SpanishButtons.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ ReviewWindow::ReviewWindow(wxWindow* parent)
     list->AppendColumn(ToWx("Lugar"), wxLIST_FORMAT_LEFT, 300);
     list->AppendColumn(ToWx("Qu\xE9 pasa y qu\xE9 hacer"), wxLIST_FORMAT_LEFT, 900);
     auto* again = new wxButton(this, wxID_REFRESH, ToWx("Revisar de &nuevo"));
-    auto* close = new wxButton(this, wxID_CLOSE, ToWx("&Cerrar"));
+    auto* close = NewLabelledButton(this, wxID_CLOSE, ToWx("&Cerrar"));
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(again, 0, wxRIGHT, 8);
     buttons->Add(close);

@@ -6,6 +6,7 @@
 #include "app/MyFrame.h"
 #include "link/ControllerTexts.h"
 #include "program/wx/WxText.h"
+#include "program/wx/SpanishButtons.h"
 
 std::string WriteQuestionText(const std::string& programName, std::size_t lines,
                               const std::vector<std::string>& extraLines)
@@ -21,6 +22,5 @@ std::string WriteQuestionText(const std::string& programName, std::size_t lines,
 
 bool ConfirmControllerWrite(const std::string& question)
 {
-    return wxMessageBox(ToWx(question), wxASCII_STR("Grabar en el controlador"),
-                        wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, MainWindow()) == wxYES;
+    return AskYesNo(MainWindow(), ToWx(question), wxASCII_STR("Grabar en el controlador"), wxICON_WARNING);
 }

@@ -50,7 +50,8 @@ cp "$here/examples/ejemplo.zolp" "$work/ejemplo.zolp"
 # The same program with a slash in the first label, which Save refuses.
 sed 's#XBL1|Luz sala#XBL1|Luz/sala#' "$here/examples/ejemplo.zolp" > "$work/etiqueta.zolp"
 # The same program with a macro that calls a NEC command nobody wrote.
-sed 's/^M3 S2/M3 S2 N9/' "$here/examples/ejemplo.zolp" > "$work/revisar.zolp"
+# (The example's lines end in a carriage return alone.)
+sed 's/\rM3 S2\r/\rM3 S2 N9\r/' "$here/examples/ejemplo.zolp" > "$work/revisar.zolp"
 # Codes from another tool, for the import.
 cat > "$work/televisor.ir" <<'IR'
 Filetype: IR signals file
@@ -236,13 +237,13 @@ xdotool key Escape; sleep 0.3   # Cancelar, the proposed answer: the window stay
 stop_editor
 
 # 5. Writing with no controller attached: the question first (its proposed
-# answer is No; alt+y answers Yes), then the one message naming the cause.
+# answer is No; alt+s answers Sí), then the one message naming the cause.
 start_editor "$work/ejemplo.zolp"
 menu_item "${ZENTROLA_WRITE_DOWNS:-9}"
 question=$(find_window "Grabar en el controlador")
 sleep 0.5
 shot_window pregunta-grabar.png "$question"
-xdotool key alt+y; sleep 0.3
+xdotool key alt+s; sleep 0.3
 message=$(find_window Zentrola "$main")
 sleep 0.5
 shot_window mensaje-hardware.png "$message"
@@ -279,7 +280,7 @@ if [ -n "$sim" ]; then
   menu_item "${ZENTROLA_WRITE_DOWNS:-9}"
   find_window "Grabar en el controlador" >/dev/null
   sleep 0.3
-  xdotool key alt+y
+  xdotool key alt+s
   sleep 2.5
   # The notice is the editor's smallest visible window other than the main one.
   notice="" best=0
@@ -327,7 +328,7 @@ if [ -n "$sim" ]; then
   fi
   sleep 5
   IFS='x+' read -r w h x y <<<"$(outer_geometry "$main")"
-  shot_area estado-aprendido.png "$((w < 900 ? w : 900))x60+$x+$((y + h - 60))"
+  shot_area estado-aprendido.png "${w}x60+$x+$((y + h - 60))"
   stop_editor
   kill "$simpid" 2>/dev/null || true
 fi

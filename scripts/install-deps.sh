@@ -18,7 +18,7 @@ PACKAGES=(
   libgtest-dev googletest
   xvfb xauth x11-utils imagemagick
   xdg-utils
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
   "${WINDOWS_PACKAGES[@]}"
   lirc-compat-remotes ir-keytable
 )

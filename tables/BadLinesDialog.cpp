@@ -8,6 +8,7 @@
 #include "program/FileTexts.h"
 #include "program/wx/ShellServices.h"
 #include "program/wx/WxText.h"
+#include "program/wx/SpanishButtons.h"
 
 hBadLinesDialog::hBadLinesDialog(wxWindow* parent, const std::vector<std::string>& report)
     : wxDialog(parent, wxID_ANY, wxASCII_STR("Zentrola"), wxDefaultPosition, wxDefaultSize,
@@ -21,7 +22,7 @@ hBadLinesDialog::hBadLinesDialog(wxWindow* parent, const std::vector<std::string
     list = new wxTextCtrl(this, wxID_ANY, ToWx(text), wxDefaultPosition, wxSize(560, 240),
                           wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxHSCROLL);
     sizer->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
-    sizer->Add(new wxButton(this, wxID_OK, wxASCII_STR("Aceptar")), 0, wxALIGN_CENTRE | wxALL, 10);
+    sizer->Add(NewLabelledButton(this, wxID_OK, wxASCII_STR("Aceptar")), 0, wxALIGN_CENTRE | wxALL, 10);
     SetSizerAndFit(sizer);
     SetAffirmativeId(wxID_OK);
     SetEscapeId(wxID_OK);

@@ -9,6 +9,7 @@
 
 #include "app/ConfirmDiscardChanges.h"
 #include "app/FileQuestions.h"
+#include "app/WriteQuestion.h"
 #include "app/SpanishTexts.h"
 #include "program/wx/WxText.h"
 #include "tables/ListaComandosSerial.h"
@@ -42,6 +43,30 @@ private:
     wxString& no;
 };
 
+// Closes a notice and keeps its button's label.
+class ExpectNotice : public wxExpectModalBase<wxMessageDialog, ExpectNotice> {
+public:
+    explicit ExpectNotice(wxString& ok) : ok(ok) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        ok = dialog->GetOKLabel();
+        return wxID_OK;
+    }
+
+private:
+    wxString& ok;
+};
+
+// A label as the user reads it, without its mnemonic mark.
+wxString Plain(wxString label)
+{
+    label.Replace("_", "");
+    label.Replace("&", "");
+    return label;
+}
+
 TEST_F(SpanishDialogsTest, TheToolkitsOwnTextsAreSpanish)
 {
     wxTranslations* before = wxTranslations::Get();
@@ -63,6 +88,20 @@ TEST_F(SpanishDialogsTest, TheDiscardQuestionSaysWhatItsButtonsDo)
                                                                        wxID_NO, yes, no));
     EXPECT_EQ(yes, "Descartar cambios");
     EXPECT_EQ(no, "Cancelar");
+}
+
+// Without the toolkit's catalogue (or with a desktop in another language) the
+// toolkit would label these buttons "Yes" and "OK" in that language.
+TEST_F(SpanishDialogsTest, QuestionsAndNoticesAnswerInSpanishWhateverTheCatalogue)
+{
+    wxString yes, no;
+    wxTEST_DIALOG(EXPECT_FALSE(ConfirmControllerWrite("\xBFGrabar?")), ExpectQuestion("\xBFGrabar?", wxID_NO, yes, no));
+    EXPECT_EQ(Plain(yes), ToWx("S\xED"));
+    EXPECT_EQ(Plain(no), "No");
+
+    wxString ok;
+    wxTEST_DIALOG(Command(wxID_ABOUT), ExpectNotice(ok));
+    EXPECT_EQ(Plain(ok), "Aceptar");
 }
 
 TEST_F(SpanishDialogsTest, SaveAsAddsTheExtensionAndAsksBeforeReplacing)
