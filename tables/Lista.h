@@ -50,7 +50,8 @@ public:
     virtual void TakeRows(const Rows& rows) = 0;
     // The rows as the whole-program check takes them.
     virtual TableToCheck ToCheck() const;
-    // The whole-program check found no fault in the rows as they stand.
+    // The whole-program check found no fault in the rows ToCheck gave, and
+    // nothing changed them since.
     virtual void MarkPassed() {}
 
     // The kind's Save of the rows.

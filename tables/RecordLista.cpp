@@ -228,7 +228,6 @@ TableToCheck RecordLista::ToCheck() const
 
 void RecordLista::MarkPassed()
 {
-    CurrentRows();
     text.checked = true;
 }
 
