@@ -29,7 +29,24 @@ public:
     static std::string AnnounceDirectory();
 
     // Tests list a recorded sysfs tree (holding class/tty/...) and a private
-    // announce folder instead of the machine's. Empty texts restore the
-    // machine's own.
+    // announce folder instead of the machine's, under a DiscoveryRootsRestorer.
+    // Empty texts restore the machine's own.
     static void SetDiscoveryRootsForTesting(const std::string& sysfsRoot, const std::string& announceDir);
+    // The roots in use (empty texts: the machine's own).
+    static void DiscoveryRootsForTesting(std::string& sysfsRoot, std::string& announceDir);
+};
+
+// Keeps the discovery roots as they are when it is made and puts them back
+// when it dies, so that a test that lists other roots for a while cannot
+// leave them changed for the next one.
+class DiscoveryRootsRestorer {
+public:
+    DiscoveryRootsRestorer() { CommPortList::DiscoveryRootsForTesting(sysfsRoot, announceDir); }
+    ~DiscoveryRootsRestorer() { CommPortList::SetDiscoveryRootsForTesting(sysfsRoot, announceDir); }
+    DiscoveryRootsRestorer(const DiscoveryRootsRestorer&) = delete;
+    DiscoveryRootsRestorer& operator=(const DiscoveryRootsRestorer&) = delete;
+
+private:
+    std::string sysfsRoot;
+    std::string announceDir;
 };

@@ -1,40 +1,8 @@
 #pragma once
 // A simulated QMT controller behind a pseudo-terminal. The link opens
 // DevicePath() like any serial port; a thread of this object reads the
-// command lines and plays the controller's side of every exchange:
-//
-//   every command line (ended by CR) is answered first by one line that
-//   repeats the command (the line the link discards), then by the reply.
-//   Reply lines end with CR LF.
-//
-//   "*"             identification line, "ok"
-//   "@"             erases every stored line and raw code (waits
-//                   Options::eraseDelayMs first), "erased", "ok"
-//   "B" "M" "N" "S" "V" "A" "R"
-//                   every stored line of that kind in order, "ok"
-//   a record line of kind B M N S V A (e.g. "N12 20DF10EF R 1")
-//                   stored as received (appended), "ok"
-//   "R NAME VALUE"  sets parameter NAME (replaces an earlier R line of the
-//                   same name, else appends), "ok"
-//   "D" + number    block request: header "BLOCK <n>" (n = BlockSize()),
-//                   one acknowledgement byte per byte received ('/' for
-//                   every Options::slashAckEvery-th byte, '.' otherwise),
-//                   then the line "stored", then "ok"; the bytes become the
-//                   raw code of that number
-//   "U" + number    block reply: header "BLOCK <n>", n bytes of the raw code
-//                   (0xFF for a number without code; padded with 0xFF),
-//                   three lines, "ok"
-//   "X"             the numbers of the stored raw codes, ten per line,
-//                   separated by spaces, ascending, "ok"
-//   "T " + target   "ok" when the item exists (a stored line whose first
-//                   word is the target, or "C" + a stored raw code number),
-//                   "?" otherwise
-//   "A" + n + " L"  learns: stores "A<n> " + learned alias code (replacing
-//                   a line with the same first word), "learned", "ok"
-//   "N" + n + " L"  learns: stores "N<n> " + learned NEC fields, likewise
-//   "C" + n         learns: the learned raw code becomes the code of n,
-//                   "learned", "ok"
-//   anything else   "?"
+// command lines and plays the controller's side of every exchange as
+// ControllerProtocol.h describes it (SimShell.h: how the line is played).
 //
 // When the link closes the port, an unfinished block or reply is abandoned,
 // so the next link starts afresh (after draining what is still queued).
@@ -48,22 +16,21 @@
 // destructor. Several simulators may run on one machine at the same time
 // (parallel tests): tests that are not about discovery should rather set
 // PortOverride() to DevicePath() (and may turn announce off), or give each
-// simulator a private announceDir together with
-// CommPortList::SetDiscoveryRootsForTesting.
+// simulator a private announceDir together with a DiscoveryRootsRestorer.
 //
 // All public members may be called from any thread; the destructor stops the
-// thread and closes the pseudo-terminal.
-#include <atomic>
-#include <condition_variable>
+// thread and closes the pseudo-terminal. Throws SimulatorException when no
+// pseudo-terminal can be had.
 #include <cstddef>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "link/Protocol.h"
+#include "sim/ControllerFault.h"
+
+class SimShell;
 
 class SimController {
 public:
@@ -90,33 +57,7 @@ public:
         unsigned slashAckEvery = 16;
     };
 
-    enum class Fault {
-        None,
-        Silence,               // reads everything, answers nothing
-        RefuseAll,             // answers the echo line and "?" (with the
-                               //   prefix "X": a controller refusing "X")
-        WrongIdentification,   // "*" gives "QMT471 1999.01.01"
-        NoIdentificationLine,  // "*" gives only "ok"
-        Garbage,               // the reply is 300 bytes of noise, no "ok"
-        OverlongLine,          // one data line of 100000 bytes, LF, "ok"
-        EndlessLine,           // 256 KiB without LF: more than the link
-                               //   takes for one line; dropped when the
-                               //   link closes the port
-        DropBytes,             // "D": block bytes after the first
-                               //   afterBytes are swallowed, not acknowledged
-        BadAck,                // "D": byte number afterBytes (from 0) is
-                               //   acknowledged with 'x'
-        BadBlockEnd,           // "D"/"U": the last line is "fail", not "ok"
-        HeaderWithoutCount,    // "D"/"U": header line "BLOCK" alone
-        CountLargerThanBlock,  // "D": header asks for BlockSize() + 88 bytes
-        DisconnectMidExchange, // after afterBytes bytes of the reply (echo
-                               //   line included) the pseudo-terminal is
-                               //   closed, as by Disconnect()
-        EndlessShortLines,     // after the echo line, "a" lines without end
-                               //   (until the link lets go of the port)
-        Trickle,               // the usual reply, each byte afterBytes
-                               //   milliseconds after the one before
-    };
+    using Fault = ControllerFault;
 
     SimController();
     explicit SimController(Options options);
@@ -175,6 +116,5 @@ public:
     bool Connected() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl;
+    std::unique_ptr<SimShell> shell;
 };

@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 #include <fcntl.h>
-#include <stdexcept>
 #include <termios.h>
 #include <unistd.h>
+
+#include "sim/SimulatorException.h"
 
 namespace {
 
@@ -30,17 +31,17 @@ SimPty::SimPty()
 {
     master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0)
-        throw std::runtime_error("no pseudo-terminal available");
+        throw SimulatorException("no pseudo-terminal available");
     char name[128];
     if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name, sizeof name) != 0) {
         Close();
-        throw std::runtime_error("pseudo-terminal cannot be unlocked");
+        throw SimulatorException("pseudo-terminal cannot be unlocked");
     }
     slavePath = name;
     slaveKeeper = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (slaveKeeper < 0) {
         Close();
-        throw std::runtime_error("pseudo-terminal slave cannot be opened");
+        throw SimulatorException("pseudo-terminal slave cannot be opened");
     }
     MakeRaw(slaveKeeper);
     MakeRaw(master);

@@ -6,7 +6,7 @@
 
 class SimPty {
 public:
-    // Throws std::runtime_error when no pseudo-terminal can be had.
+    // Throws SimulatorException when no pseudo-terminal can be had.
     SimPty();
     ~SimPty();
     SimPty(const SimPty&) = delete;

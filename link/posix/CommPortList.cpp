@@ -185,3 +185,11 @@ void CommPortList::SetDiscoveryRootsForTesting(const std::string& sysfsRoot, con
     roots.sysfsRoot = sysfsRoot;
     roots.announceDir = announceDir;
 }
+
+void CommPortList::DiscoveryRootsForTesting(std::string& sysfsRoot, std::string& announceDir)
+{
+    DiscoveryRoots& roots = Roots();
+    std::lock_guard<std::mutex> lock(roots.mutex);
+    sysfsRoot = roots.sysfsRoot;
+    announceDir = roots.announceDir;
+}

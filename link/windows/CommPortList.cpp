@@ -155,3 +155,11 @@ void CommPortList::SetDiscoveryRootsForTesting(const std::string&, const std::st
     std::lock_guard<std::mutex> lock(roots.mutex);
     roots.announceDir = announceDir;
 }
+
+void CommPortList::DiscoveryRootsForTesting(std::string& sysfsRoot, std::string& announceDir)
+{
+    DiscoveryRoots& roots = Roots();
+    std::lock_guard<std::mutex> lock(roots.mutex);
+    sysfsRoot.clear(); // the machine's ports come from its device list
+    announceDir = roots.announceDir;
+}

@@ -99,12 +99,6 @@ protected:
         }
     }
 
-    void TearDown() override
-    {
-        if (GetParam().absence == Absence::NoPortListed)
-            CommPortList::SetDiscoveryRootsForTesting("", "");
-    }
-
     static void CommPortListRoots(const std::string& dir)
     {
         CommPortList::SetDiscoveryRootsForTesting(dir + "/sys", dir + "/ports");

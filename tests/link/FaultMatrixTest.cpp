@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "link/CommPortList.h"
@@ -409,8 +410,6 @@ protected:
         Prepare(*sim);
     }
 
-    ~FaultMatrixTest() override { CommPortList::SetDiscoveryRootsForTesting("", ""); }
-
     // What the controller holds and learns in every case.
     static void Prepare(SimController& controller)
     {
@@ -429,6 +428,7 @@ protected:
             // Nothing announced, and no port of the machine has the name.
             const std::string nowhere = ::testing::TempDir() + "zentrola-no-such-folder";
             PortOverride().clear();
+            noPortRoots.emplace();
             CommPortList::SetDiscoveryRootsForTesting(nowhere + "/sys", nowhere + "/ports");
             break;
         }
@@ -453,7 +453,7 @@ protected:
     {
         holder.reset();
         babbler.reset();
-        CommPortList::SetDiscoveryRootsForTesting("", "");
+        noPortRoots.reset();
         sim->ClearFault();
         sim->ClearScripts();
         replugged = !sim->Connected();
@@ -539,6 +539,7 @@ protected:
 
     std::unique_ptr<SerialPort> holder;
     std::unique_ptr<HostilePeer> babbler;
+    std::optional<DiscoveryRootsRestorer> noPortRoots; // while no port is to be found
     bool replugged = false;
 };
 

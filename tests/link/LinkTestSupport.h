@@ -41,8 +41,6 @@ protected:
         CommPortList::SetDiscoveryRootsForTesting(folder.Path("sys"), folder.Path("ports"));
     }
 
-    void TearDown() override { CommPortList::SetDiscoveryRootsForTesting("", ""); }
-
     // A simulated controller that new links reach.
     SimController& StartSim(SimController::Options options = SimController::Options())
     {
@@ -70,4 +68,5 @@ protected:
 
 private:
     LinkSettingsRestorer restorer; // timeouts, port override, trace and opener back as they were
+    DiscoveryRootsRestorer roots;
 };

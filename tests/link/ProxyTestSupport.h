@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "link/CommPortList.h"
 #include "link/ControllerFeedback.h"
 #include "link/ControllerProxy.h"
 #include "link/LinkSettings.h"
@@ -140,6 +141,7 @@ protected:
     }
 
     TimeoutsShortened timeouts;
+    DiscoveryRootsRestorer roots;
     std::unique_ptr<SimController> sim;
     RecordingFeedback feedback;
     FakeProgramSource source;

@@ -87,7 +87,6 @@ protected:
         ASSERT_TRUE(CreateDirectoryW(wide.c_str(), nullptr));
         CommPortList::SetDiscoveryRootsForTesting("", portsFolder);
     }
-    void TearDown() override { CommPortList::SetDiscoveryRootsForTesting("", ""); }
 
     // The announced part of the list: "id=name" entries.
     std::vector<std::string> Announced()
@@ -106,6 +105,7 @@ protected:
         return announced;
     }
 
+    DiscoveryRootsRestorer roots;
     WindowsTestFolder folder;
     std::string portsFolder;
 };
