@@ -3,6 +3,7 @@
 #include <wx/arrstr.h>
 #include <wx/filedlg.h>
 
+#include "app/FileSystemName.h"
 #include "app/ImportDialog.h"
 #include "app/MyFrame.h"
 #include "irformats/SourceFormat.h"
@@ -42,7 +43,7 @@ void RunImportCommand(MyFrame& frame)
     dialog.GetPaths(chosen);
     std::vector<std::string> paths;
     for (const wxString& path : chosen)
-        paths.emplace_back(path.fn_str());
+        paths.push_back(FileSystemName(path));
     ImportFiles(frame, paths);
 }
 

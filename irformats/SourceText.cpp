@@ -1,11 +1,10 @@
 #include "irformats/SourceText.h"
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
 
 #include "irformats/ImportedCode.h"
 #include "program/Cp1252.h"
+#include "program/FileBytes.h"
 
 std::string SourcePlace(const std::string& fileName, int line, const std::string& name)
 {
@@ -39,11 +38,8 @@ std::vector<SourceLine> SplitSourceLines(const std::string& bytes)
 
 bool ReadSourceFile(const std::string& fileName, std::string& bytes)
 {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    bytes.clear();
+    return ReadFileBytes(fileName, bytes);
 }
 
 namespace {

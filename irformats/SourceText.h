@@ -11,7 +11,7 @@ struct SourceLine {
 
 std::vector<SourceLine> SplitSourceLines(const std::string& bytes);
 
-// The file's bytes; false when it cannot be read.
+// The bytes of a regular file; false when it cannot be read or is none.
 bool ReadSourceFile(const std::string& fileName, std::string& bytes);
 
 // Text from a source file as Windows-1252: UTF-8 when it is valid UTF-8,

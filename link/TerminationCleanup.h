@@ -1,10 +1,9 @@
 #pragma once
-// What a program does when it is told to end (SIGINT, SIGTERM, SIGHUP) while
-// it works: the serial ports it holds are released as their owners would
-// release them, the copies of files being saved are removed, a notice set by
-// the program is printed, and the program ends with 128 + the signal number.
-// Without this an interrupted write would leave the port locked for other
-// users and a half-written program file readable in the folder.
+// What a program does when it is told to end (SIGINT, SIGTERM, SIGHUP; on
+// Windows Ctrl+C, Ctrl+Break and the console's closing) while it works: the serial ports it holds are released as their
+// owners would release them, the copies of files being saved are removed, a notice set by the program is printed, and
+// the program ends with 128 + the signal number. Without this an interrupted write would leave the port locked for
+// other users and a half-written program file readable in the folder.
 
 void InstallTerminationCleanup();
 

@@ -9,5 +9,7 @@
 int RememberPendingTempFile(const std::string& path);
 void ForgetPendingTempFile(int handle);
 
-// Removes every remembered file. Async-signal-safe: only unlink().
+// Removes every remembered file. Async-signal-safe on POSIX (only unlink());
+// on Windows it runs on the console's control thread while the program's own
+// thread may still write the file, which is then removed when it is closed.
 void RemovePendingTempFilesNow();

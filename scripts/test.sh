@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: each fuzzer briefly over
 # its corpus, then the normal build's suite, then the AddressSanitizer +
-# UndefinedBehaviorSanitizer build's suite. GUI tests run under Xvfb. With
-# ZENTROLA_WINDOWS_TESTS=1 it also makes the Windows cross build
-# (scripts/build-windows.sh) and tries it under Wine within the normal suite.
-# Each stage's time is printed at the end.
+# UndefinedBehaviorSanitizer build's suite. GUI tests run under Xvfb. Before
+# the normal suite it makes the Windows cross build and installer
+# (scripts/build-windows.sh), which the normal suite tries under Wine;
+# ZENTROLA_WINDOWS_TESTS=0 leaves Windows out. Each stage's time is printed
+# at the end.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
@@ -25,11 +26,11 @@ timed() {
   times+=("$name: $((SECONDS - start)) s")
 }
 timed fuzzers bash scripts/fuzz.sh --ci
-if [ "${ZENTROLA_WINDOWS_TESTS:-0}" = 1 ]; then
+if [ "${ZENTROLA_WINDOWS_TESTS:-1}" = 1 ]; then
   timed windows-build bash scripts/build-windows.sh build-windows
   timed suite run_suite build -DZENTROLA_WINDOWS_BUILD="$here/build-windows"
 else
-  timed suite run_suite build
+  timed suite run_suite build -DZENTROLA_WINDOWS_BUILD=
 fi
 timed asan-suite run_asan_suite
 printf 'time %s\n' "${times[@]}"

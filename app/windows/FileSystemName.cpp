@@ -7,3 +7,8 @@ std::string FileSystemName(const wxString& path)
     const wxScopedCharBuffer utf8 = path.utf8_str();
     return std::string(utf8.data(), utf8.length());
 }
+
+wxString NameFromFileSystem(const std::string& bytes)
+{
+    return wxString::FromUTF8(bytes.data(), bytes.size());
+}

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "link/windows/OpenPorts.h"
 #include "program/windows/WidePath.h"
 
 namespace {
@@ -52,9 +53,9 @@ BYTE ParityCode(std::uint8_t parity)
 
 struct SerialPort::Native {
     HANDLE handle = INVALID_HANDLE_VALUE;
-    DCB found{};
-    COMMTIMEOUTS foundTimeouts{};
+    FoundPortSettings found;
     bool foundKnown = false;
+    int remembered = -1; // place in OpenPorts
     unsigned char received[256];
     DWORD receivedNext = 0;
     DWORD receivedEnd = 0;
@@ -66,10 +67,12 @@ struct SerialPort::Native {
     {
         if (handle == INVALID_HANDLE_VALUE)
             return;
-        if (foundKnown) {
-            SetCommState(handle, &found);
-            SetCommTimeouts(handle, &foundTimeouts);
-        }
+        // Taken by the control handler: the program is ending, and the
+        // system closes the handle once the handler has put things back.
+        if (!ForgetOpenPort(remembered))
+            return;
+        if (foundKnown)
+            RestorePort(handle, found);
         CloseHandle(handle);
     }
 };
@@ -93,10 +96,11 @@ SerialPort::SerialPort(const std::string& portIdentifier, std::uint32_t baudRate
 
     DCB state{};
     state.DCBlength = sizeof state;
-    if (!GetCommState(native->handle, &state) || !GetCommTimeouts(native->handle, &native->foundTimeouts))
+    if (!GetCommState(native->handle, &state) || !GetCommTimeouts(native->handle, &native->found.timeouts))
         throw SerialPortCannotSetException("can't get port status");
-    native->found = state;
+    native->found.state = state;
     native->foundKnown = true;
+    native->remembered = RememberOpenPort(native->handle, native->found);
 
     state.BaudRate = baudRate;
     state.ByteSize = dataBits;

@@ -1,20 +1,24 @@
 // The atomic file on Windows. The temporary file is a C runtime descriptor
-// opened by its UTF-16 name beside the target; Commit flushes it and puts it
-// in the target's place with ReplaceFileW, which keeps the target's
-// attributes, security and creation time, or with MoveFileExW write-through
-// when there is no target yet.
+// opened by its UTF-16 name beside the target (open for deletion by others,
+// so that the console's control handler can remove it while it is written);
+// Commit flushes it and puts it in the target's place with ReplaceFileW,
+// which keeps the target's attributes, security and creation time, or with
+// MoveFileExW write-through when there is no target yet.
+//
+// A symbolic link (or a junction) is written through, as on POSIX: the file
+// it leads to is replaced and the link stays. Other reparse points, such as
+// the placeholders of files synchronised with a cloud, are the file itself.
 #include "program/AtomicFile.h"
 
 #include <windows.h>
 #include <fcntl.h>
 #include <io.h>
-#include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <random>
 #include <utility>
 
+#include "program/PendingTempFiles.h"
 #include "program/windows/WidePath.h"
 
 namespace {
@@ -83,9 +87,100 @@ void FlushFolder(const std::string& folder)
     CloseHandle(handle);
 }
 
+// The reparse tag of a file that is a reparse point; 0 for any other.
+DWORD ReparseTag(const std::wstring& path)
+{
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    FindClose(search);
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? found.dwReserved0 : 0;
+}
+
+bool IsLink(const std::wstring& path)
+{
+    const DWORD tag = ReparseTag(path);
+    return tag != 0 && IsReparseTagNameSurrogate(tag);
+}
+
+// The path Windows reaches when it opens the file, links followed, without
+// the \\?\ mark of the long form; empty when it cannot be opened.
+std::wstring FinalPath(const std::wstring& path)
+{
+    const HANDLE handle =
+        CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return {};
+    std::wstring final(1024, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(handle, &final[0], static_cast<DWORD>(final.size()), 0);
+    if (length >= final.size()) {
+        final.resize(length + 1);
+        length = GetFinalPathNameByHandleW(handle, &final[0], static_cast<DWORD>(final.size()), 0);
+    }
+    CloseHandle(handle);
+    if (length == 0 || length >= final.size())
+        return {};
+    final.resize(length);
+    if (final.compare(0, 8, L"\\\\?\\UNC\\") == 0)
+        return L"\\" + final.substr(7);
+    if (final.compare(0, 4, L"\\\\?\\") == 0)
+        return final.substr(4);
+    return final;
+}
+
+// Not to be replaced by a save: marked read-only, or not writable by this
+// user. A file open elsewhere without sharing is not read-only.
+bool ReadOnlyFor(const std::wstring& path, DWORD attributes)
+{
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        return true;
+    const HANDLE handle =
+        CreateFileW(path.c_str(), FILE_WRITE_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+        return false;
+    }
+    return GetLastError() == ERROR_ACCESS_DENIED;
+}
+
 } // namespace
 
-AtomicFile::AtomicFile(std::string target) : target_(std::move(target)), folder_(FolderOf(target_))
+// Followed whenever Windows reaches the file under another path: besides
+// links, that is only the same file under its long name or its own drive,
+// which is as good a place to replace it. (Wine shows the file system's
+// symbolic links only this way, not as reparse points.) A link that leads
+// nowhere stays itself, and a save refuses to replace it.
+std::string FollowLinks(const std::string& path)
+{
+    std::wstring wide;
+    if (!WidePath(path, wide) || wide.empty())
+        return path;
+    const std::wstring final = FinalPath(wide);
+    if (final.empty())
+        return path;
+    std::wstring full(final.size() + MAX_PATH, L'\0');
+    const DWORD length = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), &full[0], nullptr);
+    if (length > 0 && length < full.size() &&
+        CompareStringOrdinal(full.c_str(), static_cast<int>(length), final.c_str(), static_cast<int>(final.size()),
+                             TRUE) == CSTR_EQUAL)
+        return path;
+    return Utf8FromWide(final);
+}
+
+bool IsReadOnlyFile(const std::string& path)
+{
+    std::wstring wide;
+    if (!WidePath(FollowLinks(path), wide))
+        return false;
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           ReadOnlyFor(wide, attributes);
+}
+
+AtomicFile::AtomicFile(std::string target) : target_(FollowLinks(target)), folder_(FolderOf(target_))
 {
     const std::string stem = TempStem(target_);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
@@ -93,12 +188,23 @@ AtomicFile::AtomicFile(std::string target) : target_(std::move(target)), folder_
         std::wstring wide;
         if (!WidePath(name, wide))
             break;
-        fd_ = _wopen(wide.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
-        if (fd_ >= 0)
-            tempName_ = name;
-        else if (errno != EEXIST)
+        const HANDLE handle = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            if (GetLastError() != ERROR_FILE_EXISTS)
+                break;
+            continue;
+        }
+        fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+        if (fd_ < 0) {
+            CloseHandle(handle);
+            DeleteFileW(wide.c_str());
             break;
+        }
+        tempName_ = name;
     }
+    if (fd_ >= 0)
+        pending_ = RememberPendingTempFile(tempName_);
 }
 
 AtomicFile::~AtomicFile()
@@ -108,6 +214,7 @@ AtomicFile::~AtomicFile()
     std::wstring wide;
     if (!committed_ && !tempName_.empty() && WidePath(tempName_, wide))
         DeleteFileW(wide.c_str());
+    ForgetPendingTempFile(pending_);
 }
 
 bool AtomicFile::Write(std::string_view bytes)
@@ -146,8 +253,8 @@ bool AtomicFile::Commit()
     if (!exists && GetLastError() != ERROR_FILE_NOT_FOUND)
         return false;
     // A read-only file is not replaced behind the user's back, nor is a
-    // folder or a link.
-    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+    // folder, nor a link that leads nowhere (it would become a file).
+    if (exists && ((attributes & FILE_ATTRIBUTE_DIRECTORY) || ReadOnlyFor(target, attributes) || IsLink(target)))
         return false;
 
     const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));

@@ -2,7 +2,17 @@
 # Every .cpp file of the tree is named in the CMakeLists.txt of its own
 # folder, so that a file added to a folder cannot silently stay out of the
 # build (or a test out of its suite).
-file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.cpp)
+# Build folders are not searched at all, and links are not followed: a Wine
+# prefix in a build folder links its drive Z: to the whole file system.
+cmake_policy(SET CMP0009 NEW)
+file(GLOB tops RELATIVE ${ROOT} ${ROOT}/*)
+set(sources "")
+foreach(top IN LISTS tops)
+  if(IS_DIRECTORY ${ROOT}/${top} AND NOT top MATCHES "^(build[^/]*|\\.git)$")
+    file(GLOB_RECURSE found RELATIVE ${ROOT} ${ROOT}/${top}/*.cpp)
+    list(APPEND sources ${found})
+  endif()
+endforeach()
 set(unlisted "")
 foreach(source IN LISTS sources)
   if(source MATCHES "^(build[^/]*|\\.git)/")

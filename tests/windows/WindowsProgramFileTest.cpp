@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "program/AtomicFile.h"
 #include "program/ProgramFile.h"
 #include "program/windows/WidePath.h"
 #include "tests/windows/WindowsTestFolder.h"
@@ -111,15 +112,40 @@ TEST(WindowsProgramFile, WhatCannotBeWrittenFailsAndLeavesNothing)
     EXPECT_EQ(folder.Listing(), "carpeta.zolp");
 }
 
+TEST(WindowsProgramFile, ReadOnlyIsTheAttributeOfAnExistingFile)
+{
+    WindowsTestFolder folder;
+    WriteAll(folder.Path("libre.zolp"), "V1 9600\r\r");
+    WriteAll(folder.Path("fijo.zolp"), "V1 9600\r\r");
+    SetAttributes(folder.Path("fijo.zolp"), FILE_ATTRIBUTE_READONLY);
+    const struct {
+        std::string path;
+        bool readOnly;
+    } cases[] = {{folder.Path("fijo.zolp"), true},
+                 {folder.Path("libre.zolp"), false},
+                 {folder.Path("falta.zolp"), false},
+                 {folder.Root(), false}};
+    for (const auto& each : cases)
+        EXPECT_EQ(IsReadOnlyFile(each.path), each.readOnly) << each.path;
+}
+
+// A pipe with nobody writing would never end: it is refused, not read.
 TEST(WindowsProgramFile, OnlyFilesOnDiskAreRead)
 {
     WindowsTestFolder folder;
-    for (const std::string& path : {std::string("NUL"), std::string("\\\\.\\NUL"), folder.Root(),
+    const std::string pipe = "\\\\.\\pipe\\zentrola-" + std::to_string(GetCurrentProcessId());
+    std::wstring widePipe;
+    WidePath(pipe, widePipe);
+    const HANDLE server =
+        CreateNamedPipeW(widePipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    for (const std::string& path : {std::string("NUL"), std::string("\\\\.\\NUL"), pipe, folder.Root(),
                                     folder.Path("falta.zolp"), std::string("mal\xFF.zolp")}) {
         ProgramLines read{"antes"};
         EXPECT_FALSE(ReadProgramFile(path, read)) << path;
         EXPECT_EQ(read, ProgramLines{"antes"}) << path;
     }
+    CloseHandle(server);
 }
 
 } // namespace

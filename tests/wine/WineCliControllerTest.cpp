@@ -144,7 +144,7 @@ TEST_F(WineCliControllerTest, TestFindsTheControllerByItsAnnouncement)
     const ComLink com(23, windowsSim->DevicePath());
     const WineAnnouncement announcement(com.Name(), true);
     const CliResult ports = RunWindowsCli({"ports"});
-    EXPECT_NE(ports.out.find(com.Name() + "\tMirvak VCP (simulated)\tdisponible\n"), std::string::npos)
+    EXPECT_NE(ports.out.find(com.Name() + "\tMirvak VCP (simulated)\tdisponible\r\n"), std::string::npos)
         << Describe(ports);
 
     const CliResult windowsRun = RunWindowsCli({"test", WindowsPath(program), "N12"});

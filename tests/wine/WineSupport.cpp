@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -68,11 +71,26 @@ std::string WindowsPath(const std::string& linuxPath)
 
 clitest::CliResult RunWindowsCli(const std::vector<std::string>& arguments)
 {
-    TempFolder capture;
-    const std::string outPath = capture.Path("out");
-    const std::string errPath = capture.Path("err");
-    std::vector<std::string> texts{"wine", ZENTROLA_WINDOWS_CLI};
-    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> command{ZENTROLA_WINDOWS_CLI};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return RunningWindowsProgram(command).Wait();
+}
+
+bool WaitUntil(const std::function<bool()>& done)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+RunningWindowsProgram::RunningWindowsProgram(const std::vector<std::string>& command)
+{
+    std::vector<std::string> texts{"wine"};
+    texts.insert(texts.end(), command.begin(), command.end());
     std::vector<char*> argv;
     for (std::string& text : texts)
         argv.push_back(text.data());
@@ -81,22 +99,47 @@ clitest::CliResult RunWindowsCli(const std::vector<std::string>& arguments)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t child = -1;
+    posix_spawn_file_actions_addopen(&actions, 1, capture.Path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, capture.Path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int spawned = posix_spawnp(&child, "wine", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    clitest::CliResult result;
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start wine: " << std::strerror(spawned);
+        child = -1;
+    }
+}
+
+RunningWindowsProgram::~RunningWindowsProgram()
+{
+    if (child > 0 && !reaped) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+}
+
+bool RunningWindowsProgram::WaitForOutput(const std::string& text) const
+{
+    return WaitUntil([&] { return ReadWhole(capture.Path("out")).find(text) != std::string::npos; });
+}
+
+void RunningWindowsProgram::Interrupt() const
+{
+    if (child > 0)
+        ::kill(child, SIGINT);
+}
+
+clitest::CliResult RunningWindowsProgram::Wait()
+{
+    clitest::CliResult result;
+    if (child <= 0)
         return result;
-    }
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    reaped = true;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = ReadWhole(outPath);
-    result.err = ReadWhole(errPath);
+    result.out = ReadWhole(capture.Path("out"));
+    result.err = ReadWhole(capture.Path("err"));
     return result;
 }
 

@@ -3,6 +3,9 @@
 // Wine against simulated controllers running natively: the Wine prefix
 // (WINEPREFIX), COM ports mapped to pseudo-terminals, announcements in the
 // Windows user's folder, and the tool's runs.
+#include <sys/types.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,31 @@ std::string WindowsPath(const std::string& linuxPath);
 // Runs zentrola-cli.exe under Wine with the arguments (already in Windows
 // spelling). The status is the tool's exit status.
 clitest::CliResult RunWindowsCli(const std::vector<std::string>& arguments);
+
+// A Windows program running under Wine in the background: the executable
+// (a Linux path) and its arguments. Killed if still running at the end.
+class RunningWindowsProgram {
+public:
+    explicit RunningWindowsProgram(const std::vector<std::string>& command);
+    ~RunningWindowsProgram();
+    RunningWindowsProgram(const RunningWindowsProgram&) = delete;
+    RunningWindowsProgram& operator=(const RunningWindowsProgram&) = delete;
+
+    // Waits (at most a minute) until its standard output holds the text.
+    bool WaitForOutput(const std::string& text) const;
+    // Ctrl+C: Wine hands SIGINT to the console's control handlers.
+    void Interrupt() const;
+    // Waits for the end; the status is the program's exit status.
+    clitest::CliResult Wait();
+
+private:
+    TempFolder capture;
+    pid_t child = -1;
+    bool reaped = false;
+};
+
+// Waits (at most a minute) until done() holds.
+bool WaitUntil(const std::function<bool()>& done);
 
 // COMn of the prefix leads to a device (a pseudo-terminal) while this lives.
 class ComLink {
