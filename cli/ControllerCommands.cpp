@@ -6,14 +6,12 @@
 #include "cli/Terminal.h"
 #include "cli/WriteVerification.h"
 #include "link/ControllerProxy.h"
+#include "link/ControllerTexts.h"
 #include "program/Cp1252.h"
 #include "records/NewProgram.h"
 #include "records/ProgramDocument.h"
 
 namespace {
-
-const char* const kDeviceWriteError = "Error escribiendo el dispositivo";
-const char* const kDeviceReadError = "Error leyendo el dispositivo";
 
 int Status(const Terminal& terminal)
 {
