@@ -9,9 +9,9 @@
 #include "app/ReviewCommands.h"
 #include "app/WriteQuestion.h"
 #include "link/ControllerProxy.h"
-#include "program/CarriedLabels.h"
 #include "program/SintaxErrorException.h"
 #include "program/wx/WxText.h"
+#include "records/NewProgram.h"
 #include "tables/Listas.h"
 #include "tables/UndoHistory.h"
 
@@ -45,20 +45,18 @@ void MyFrame::OnReadFromController(wxCommandEvent&)
     if (!TheControllerProxy().ReadFromController(lines))
         return;
 
-    const CarriedLabels carried = CarryLabels(open, lines);
-    ProgramLines labelled = lines;
-    labelled.insert(labelled.end(), carried.labelLines.begin(), carried.labelLines.end());
-    ClearAllRows();
-    LoadAllFromProgram(labelled);
+    const NewProgram program = ProgramFromController(lines, open);
+    ReplaceAllTables(program);
     ResetEditHistory();
     SetAllModified(false);
     SetSuggestedFileName(GetCurrentFileName());
     SetCurrentFileName(wxString());
-    if (carried.rows > 0) {
+    const std::size_t carried = program.carriedLabelRows;
+    if (carried > 0) {
         const std::string from = openName.empty() ? "del programa abierto" : "de " + openName;
-        SetStatusText(GetStatusBar()->GetStatusText(0) +
-                          ToWx(". Etiquetas " + from + " conservadas en " + std::to_string(carried.rows) +
-                               (carried.rows == 1 ? " fila" : " filas")),
-                      0);
+        SetStatusText(
+            GetStatusBar()->GetStatusText(0) + ToWx(". Etiquetas " + from + " conservadas en " +
+                                                    std::to_string(carried) + (carried == 1 ? " fila" : " filas")),
+            0);
     }
 }

@@ -16,21 +16,18 @@
 #include "app/MyFrame.h"
 #include "program/AtomicFile.h"
 #include "program/FileStamp.h"
+#include "program/FileTexts.h"
 #include "program/ProgramFile.h"
 #include "program/SintaxErrorException.h"
 #include "program/wx/WxText.h"
+#include "records/NewProgram.h"
 #include "tables/Listas.h"
 #include "tables/UndoHistory.h"
 #include "program/wx/SpanishButtons.h"
 
-const char* const kFileReadError = "Error leyendo el archivo";
-
 namespace {
 
-const char* const kFileWriteError = "Error escribiendo el archivo";
 const char* const kDialogMessage = "Seleccione el archivo";
-const char* const kConvertedFromUtf8 =
-    "El archivo estaba escrito en UTF-8: se ley\xF3 como UTF-8 y se convirti\xF3 a Windows-1252.";
 const char* const kProgramWildcard = "Programas IR (*.zolp)|*.zolp";
 constexpr long kOpenDialogStyle = wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR;
 // The question before replacing a file is the program's own (Spanish, and
@@ -116,29 +113,21 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk)
         ShowMessage(kFileWriteError);
 }
 
-// A file written in UTF-8 was converted while read: said once.
-void TellConversion(const ProgramFileNotes& notes)
-{
-    if (notes.convertedFromUtf8)
-        ShowMessage(kConvertedFromUtf8);
-}
-
 } // namespace
 
 bool OpenProgramFile(MyFrame& frame)
 {
-    ProgramLines lines;
     const std::string fileName = FileSystemName(frame.GetCurrentFileName());
     const FileStamp before = StampOf(fileName);
-    ProgramFileNotes notes;
-    if (!ReadProgramFile(fileName, lines, notes)) {
+    NewProgram program;
+    if (!ProgramFromFile(fileName, program)) {
         frame.SetCurrentFileName(wxString());
         return false;
     }
     LastFile() = {fileName, before};
-    TellConversion(notes);
-    ClearAllRows();
-    LoadAllFromProgram(lines, notes.fileLines);
+    if (program.convertedFromUtf8)
+        ShowMessage(kConvertedFromUtf8);
+    ReplaceAllTables(program);
     ResetEditHistory();
     SetAllModified(false);
     return true;
@@ -152,7 +141,8 @@ bool MergeProgramFile(const wxString& fileName)
         ShowMessage(kFileReadError);
         return false;
     }
-    TellConversion(notes);
+    if (notes.convertedFromUtf8)
+        ShowMessage(kConvertedFromUtf8);
     {
         UndoStep step;
         MergeAllFromProgram(lines, notes.fileLines);

@@ -2,6 +2,8 @@
 // The file workers behind the file commands of the main window.
 #include <wx/string.h>
 
+#include "program/FileTexts.h"
+
 class MyFrame;
 
 // Reads the file named by the frame's current file name into the tables:
@@ -14,6 +16,3 @@ bool OpenProgramFile(MyFrame& frame);
 // take rows from it); then every table counts as modified. When the file
 // cannot be read, "Error leyendo el archivo" is shown and nothing changes.
 bool MergeProgramFile(const wxString& fileName);
-
-// The message for a program file that cannot be read.
-extern const char* const kFileReadError;

@@ -6,13 +6,12 @@
 #include "cli/Terminal.h"
 #include "cli/WriteVerification.h"
 #include "link/ControllerProxy.h"
+#include "link/ControllerTexts.h"
 #include "program/Cp1252.h"
+#include "records/NewProgram.h"
 #include "records/ProgramDocument.h"
 
 namespace {
-
-const char* const kDeviceWriteError = "Error escribiendo el dispositivo";
-const char* const kDeviceReadError = "Error leyendo el dispositivo";
 
 int Status(const Terminal& terminal)
 {
@@ -111,7 +110,7 @@ int RunRead(const Invocation& invocation)
     // The controller holds no label lines: every labelled row gets its
     // table's default label.
     ProgramDocument document;
-    LoadProgram(document, lines, terminal);
+    TakeProgram(document, ProgramFromController(lines, {}), terminal);
     if (ValidateProgram(document, terminal))
         SaveProgram(document, invocation.operands[0], terminal);
     return Status(terminal);

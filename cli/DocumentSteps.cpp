@@ -1,17 +1,18 @@
 #include "cli/DocumentSteps.h"
 
+#include <utility>
+
 #include "cli/Terminal.h"
 #include "program/AtomicFile.h"
 #include "program/CellRules.h"
+#include "program/FileTexts.h"
 #include "program/ProgramFile.h"
 #include "program/TextSplit.h"
+#include "records/NewProgram.h"
 #include "records/ProgramCheck.h"
 #include "records/ProgramDocument.h"
 
 namespace {
-
-const char* const kFileReadError = "Error leyendo el archivo";
-const char* const kFileWriteError = "Error escribiendo el archivo";
 
 void PrintMessages(const Messages& messages, Terminal& terminal)
 {
@@ -34,12 +35,12 @@ void PrintFault(const ProgramDocument& document, int table, const CellFault& fau
 
 bool OpenProgram(ProgramDocument& document, const std::string& fileName, Terminal& terminal)
 {
-    ProgramLines lines;
-    if (!ReadProgramFile(fileName, lines)) {
+    NewProgram program;
+    if (!ProgramFromFile(fileName, program)) {
         terminal.Message(kFileReadError);
         return false;
     }
-    LoadProgram(document, lines, terminal);
+    TakeProgram(document, std::move(program), terminal);
     return true;
 }
 
@@ -73,12 +74,10 @@ bool MergeProgram(ProgramDocument& document, const std::string& fileName, Termin
     return true;
 }
 
-void LoadProgram(ProgramDocument& document, const ProgramLines& lines, Terminal& terminal)
+void TakeProgram(ProgramDocument& document, NewProgram&& program, Terminal& terminal)
 {
-    document.ClearAll();
-    Messages messages;
-    document.LoadAll(lines, messages);
-    PrintMessages(messages, terminal);
+    document = std::move(program.document);
+    PrintMessages(program.messages, terminal);
 }
 
 bool ValidateProgram(const ProgramDocument& document, Terminal& terminal)

@@ -7,6 +7,7 @@
 #include "program/ProgramLines.h"
 
 class ProgramDocument;
+struct NewProgram;
 class Terminal;
 
 // Open: read the file, then clear every table and load the lines; the
@@ -22,8 +23,9 @@ bool CheckProgram(const std::string& fileName, Terminal& terminal);
 // "Mezclar": read the file and merge its command rows into the tables.
 bool MergeProgram(ProgramDocument& document, const std::string& fileName, Terminal& terminal);
 
-// Clear every table and load the lines (after a read from the controller).
-void LoadProgram(ProgramDocument& document, const ProgramLines& lines, Terminal& terminal);
+// The new program (records/NewProgram.h) becomes the document; the tables'
+// messages about bad lines are printed in the editor's order.
+void TakeProgram(ProgramDocument& document, NewProgram&& program, Terminal& terminal);
 
 // Save's validation: the first bad cell, as its message and then
 // "CAPTION, fila N, columna HEADER".

@@ -8,6 +8,7 @@
 #include "irformats/SourceFormat.h"
 #include "program/AtomicFile.h"
 #include "program/Cp1252.h"
+#include "program/FileTexts.h"
 #include "records/ProgramDocument.h"
 
 namespace {
@@ -89,7 +90,7 @@ int RunExport(const Invocation& invocation)
     }
     AtomicFile file(invocation.operands[1]);
     if (!file.IsOpen() || !file.Write(FlipperIrText(codes)) || !file.Commit()) {
-        terminal.Message("Error escribiendo el archivo");
+        terminal.Message(kFileWriteError);
         return 1;
     }
     terminal.Notice("Exportados " + std::to_string(codes.size()) +

@@ -4,6 +4,9 @@
 
 #include "link/LinkSettings.h"
 
+const char* const kDeviceWriteError = "Error escribiendo el dispositivo";
+const char* const kDeviceReadError = "Error leyendo el dispositivo";
+
 namespace {
 
 // Program lines and answers quoted in a message are cut to this length.
@@ -69,9 +72,9 @@ std::string Heading(ControllerOperation operation)
 {
     switch (operation) {
     case ControllerOperation::Write:
-        return "Error escribiendo el dispositivo: ";
+        return std::string(kDeviceWriteError) + ": ";
     case ControllerOperation::Read:
-        return "Error leyendo el dispositivo: ";
+        return std::string(kDeviceReadError) + ": ";
     case ControllerOperation::Test:
     case ControllerOperation::Learn:
         break;

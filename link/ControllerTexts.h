@@ -27,6 +27,12 @@ struct ControllerFailure {
     std::size_t linesTotal = 0;
 };
 
+// A write or a read that failed: "Error escribiendo el dispositivo",
+// "Error leyendo el dispositivo" (zentrola-cli's last line; the heading of
+// the editor's message).
+extern const char* const kDeviceWriteError;
+extern const char* const kDeviceReadError;
+
 // One message for the failure: the cause in Spanish (after "Error escribiendo
 // el dispositivo: " or "Error leyendo el dispositivo: " for a write or read),
 // the original text on the second line, then what the controller holds now

@@ -6,9 +6,6 @@
 #include "program/FileBytes.h"
 #include "program/Utf8Program.h"
 
-const char* const kReadOnlyFileMessage =
-    "El archivo es de solo lectura y no se reemplaza.\nUse \"Guardar como\" para guardarlo con otro nombre.";
-
 void ForEachProgramLine(std::string_view text, const std::function<void(std::string_view, std::size_t)>& visit)
 {
     std::string_view::size_type start = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "program/FileTexts.h"
 #include "program/ProgramLines.h"
 
 // Appends the file's non-empty lines; false (and lines untouched) when the
@@ -24,10 +25,6 @@ bool ReadProgramFile(const std::string& fileName, ProgramLines& lines, ProgramFi
 // Replaces the file only when the new content is complete on disk; false when
 // anything failed, and then an earlier file is left as it was.
 bool WriteProgramFile(const std::string& fileName, const ProgramLines& lines);
-
-// Shown instead of writing when the file to replace may not be written (a
-// save never replaces such a file; the user can save under another name).
-extern const char* const kReadOnlyFileMessage;
 
 // Splits text at CR LF, LF and CR; drops empty lines. When given, the 1-based
 // line in the text of each line kept is appended to *fileLines.

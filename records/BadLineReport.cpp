@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "program/FileTexts.h"
 #include "records/RecordLine.h"
 
 std::vector<std::string> NumberedBadLines(const ProgramLines& lines, const std::vector<std::size_t>& fileLines,
@@ -42,7 +43,7 @@ std::vector<std::string> NumberedBadLines(const ProgramLines& lines, const std::
         const std::size_t index = left->back();
         left->pop_back();
         const std::size_t number = index < fileLines.size() ? fileLines[index] : index + 1;
-        numbered.emplace_back(number, "l\xEDnea " + std::to_string(number) + ": " + *line);
+        numbered.emplace_back(number, NumberedLineText(number, *line));
     }
     std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> report;

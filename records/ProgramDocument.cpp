@@ -1,8 +1,12 @@
 #include "records/ProgramDocument.h"
 
+#include <utility>
+
 #include "program/LabelMap.h"
 
-ProgramDocument::ProgramDocument() : kinds_(AllRecordKinds())
+ProgramDocument::ProgramDocument() : ProgramDocument(AllRecordKinds()) {}
+
+ProgramDocument::ProgramDocument(std::vector<const RecordKind*> kinds) : kinds_(std::move(kinds))
 {
     for (const RecordKind* kind : kinds_)
         tables_.push_back(kind->InitialRows());
@@ -30,9 +34,29 @@ void ProgramDocument::MergeAll(const ProgramLines& lines, Messages& messages)
 
 ProgramLines ProgramDocument::Collect(bool excludeLabels) const
 {
+    std::vector<ProgramLines> tables;
+    for (std::size_t i = 0; i < kinds_.size(); ++i)
+        tables.push_back(kinds_[i]->Save(tables_[i]));
+    return JoinTableLines(std::move(tables), excludeLabels);
+}
+
+std::optional<DocumentFault> ProgramDocument::Validate() const
+{
+    std::vector<TableToCheck> tables;
+    for (std::size_t i = 0; i < kinds_.size(); ++i)
+        tables.push_back({kinds_[i], &tables_[i], {}});
+    const std::optional<FailingCheck> failing = FirstFailingCheck(tables);
+    if (!failing)
+        return std::nullopt;
+    const auto table = static_cast<std::size_t>(failing->table);
+    return DocumentFault{failing->table, *FirstFault(*kinds_[table], tables_[table])};
+}
+
+ProgramLines JoinTableLines(std::vector<ProgramLines> tables, bool excludeLabels)
+{
     ProgramLines program;
-    for (std::size_t i = 0; i < kinds_.size(); ++i) {
-        for (std::string& line : kinds_[i]->Save(tables_[i])) {
+    for (ProgramLines& table : tables) {
+        for (std::string& line : table) {
             if (excludeLabels && IsLabelLine(line))
                 continue;
             program.push_back(std::move(line));
@@ -41,11 +65,16 @@ ProgramLines ProgramDocument::Collect(bool excludeLabels) const
     return program;
 }
 
-std::optional<DocumentFault> ProgramDocument::Validate() const
+std::optional<FailingCheck> FirstFailingCheck(const std::vector<TableToCheck>& tables)
 {
-    for (std::size_t i = 0; i < kinds_.size(); ++i) {
-        if (auto fault = FirstFault(*kinds_[i], tables_[i]))
-            return DocumentFault{static_cast<int>(i), std::move(*fault)};
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const TableToCheck& table = tables[i];
+        if (!table.rows)
+            continue;
+        for (CellCheck& check : table.kind->Checks(*table.rows)) {
+            if (CheckFails(check, *table.rows, table.lost))
+                return FailingCheck{static_cast<int>(i), std::move(check)};
+        }
     }
     return std::nullopt;
 }

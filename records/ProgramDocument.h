@@ -1,7 +1,9 @@
 #pragma once
 // A whole program without windows: one table of rows per record kind, in
-// registry order (B, M, N, C, S, V, A, R). The command-line tool and the
-// tests use it; the editor's registry does the same through its tables.
+// registry order (B, M, N, C, S, V, A, R). Loading, merging, collecting and
+// checking a whole program happen here, for the command-line tool and for the
+// editor, whose registry of tables hands its rows to a document and shows
+// the rows it gets back.
 #include <optional>
 #include <vector>
 
@@ -17,6 +19,8 @@ class ProgramDocument {
 public:
     // Every table starts with its kind's initial rows.
     ProgramDocument();
+    // The same over other kinds, in this order.
+    explicit ProgramDocument(std::vector<const RecordKind*> kinds);
 
     int TableCount() const { return static_cast<int>(tables_.size()); }
     const RecordKind& Kind(int table) const { return *kinds_[table]; }
@@ -27,7 +31,7 @@ public:
     void ClearAll();
 
     // Each kind reads its lines into its table, in registry order. Nothing is
-    // cleared first: Open and reading from the controller clear all, then load.
+    // cleared first: a new program starts from a cleared document (NewProgram.h).
     void LoadAll(const ProgramLines& lines, Messages& messages);
 
     // Each kind that takes part in Merge appends the rows it reads.
@@ -43,3 +47,25 @@ private:
     std::vector<const RecordKind*> kinds_;
     std::vector<Rows> tables_;
 };
+
+// The whole program from the lines of each table (its kind's Save of its
+// rows), tables in order; label lines left out when asked.
+ProgramLines JoinTableLines(std::vector<ProgramLines> tables, bool excludeLabels);
+
+// One table as the whole-program check sees it. `rows` is null for a table
+// known to pass as it stands; `lost` tells the cells typed with characters
+// the code page cannot hold.
+struct TableToCheck {
+    const RecordKind* kind = nullptr;
+    const Rows* rows = nullptr;
+    LostCharacters lost;
+};
+
+struct FailingCheck {
+    int table = 0;
+    CellCheck check;
+};
+
+// The first failing check of the tables, in their order: each kind's checks
+// in its checking order.
+std::optional<FailingCheck> FirstFailingCheck(const std::vector<TableToCheck>& tables);

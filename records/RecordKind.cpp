@@ -16,6 +16,18 @@ std::string RecordKind::TestTarget(const Row& row) const
     return std::string(1, Letter()) + row.at(static_cast<std::size_t>(NumberColumn()));
 }
 
+bool CheckFails(const CellCheck& check, const Rows& rows, const LostCharacters& lost)
+{
+    if (check.row < 0 || check.col < 0 || static_cast<std::size_t>(check.row) >= rows.size())
+        return true;
+    const Row& row = rows[static_cast<std::size_t>(check.row)];
+    if (static_cast<std::size_t>(check.col) >= row.size())
+        return true;
+    if (lost && RejectsUnencodableWithOwnMessage(check.rule) && lost(check.row, check.col))
+        return true;
+    return BrokenRule(check.rule, row[static_cast<std::size_t>(check.col)], check.choices).has_value();
+}
+
 std::optional<CellFault> FirstFault(const RecordKind& kind, const Rows& rows)
 {
     for (const CellCheck& check : kind.Checks(rows)) {

@@ -3,6 +3,7 @@
 // loading program lines into rows, rows into lines, and the order of the cell
 // checks. The editor's tables and the command-line tool share these.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,15 @@ public:
 
 // The first failing check of the rows, or nothing.
 std::optional<CellFault> FirstFault(const RecordKind& kind, const Rows& rows);
+
+// Whether a cell's text lost characters that Windows-1252 cannot hold on its
+// way into the rows: only text typed into a window can. Empty: none did.
+using LostCharacters = std::function<bool(int row, int col)>;
+
+// Whether the check fails on the rows: its rule is broken, or the cell lost
+// characters and the rule rejects those with a reason of its own. A check
+// outside the rows fails (whoever shows it decides).
+bool CheckFails(const CellCheck& check, const Rows& rows, const LostCharacters& lost = {});
 
 // The eight kinds in registry order: B, M, N, C, S, V, A, R.
 const std::vector<const RecordKind*>& AllRecordKinds();

@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "program/FileTexts.h"
 #include "program/wx/ShellServices.h"
 #include "program/wx/WxText.h"
 #include "program/wx/SpanishButtons.h"
@@ -17,9 +18,7 @@ hBadLinesDialog::hBadLinesDialog(wxWindow* parent, const std::vector<std::string
     for (const std::string& line : report)
         text += line + "\n";
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(
-        new wxStaticText(this, wxID_STATIC, ToWx("Estas l\xEDneas tienen errores de sintaxis y no se cargaron:")), 0,
-        wxALL, 10);
+    sizer->Add(new wxStaticText(this, wxID_STATIC, ToWx(kBadLinesHeading)), 0, wxALL, 10);
     list = new wxTextCtrl(this, wxID_ANY, ToWx(text), wxDefaultPosition, wxSize(560, 240),
                           wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxHSCROLL);
     sizer->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);

@@ -1,25 +1,17 @@
+// The table's rows: adding, inserting and deleting them with their button
+// cells and choice editors. Its windows are built in ListaLayout.cpp, its
+// events handled in ListaEvents.cpp.
 #include "tables/Lista.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include <wx/button.h>
-#include <wx/dcclient.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
-
 #include "program/ProgramFile.h"
 #include "program/wx/ShellServices.h"
-#include "program/wx/WxText.h"
-#include "tables/CellInView.h"
 #include "tables/ChoiceCellEditor.h"
-#include "tables/FindInTables.h"
 #include "tables/ListaGridTable.h"
-#include "tables/RowQuestions.h"
 #include "tables/TestButtonRenderer.h"
-#include "tables/UndoHistory.h"
 
 Lista::Lista(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, wxASCII_STR("panel")),
@@ -27,7 +19,10 @@ Lista::Lista(wxWindow* parent)
 {
 }
 
-void Lista::MergeFromProgram(const ProgramLines&) {}
+TableToCheck Lista::ToCheck() const
+{
+    return {&Kind(), &CurrentRows(), {}};
+}
 
 const std::string& Lista::ProgramText()
 {
@@ -69,98 +64,6 @@ void Lista::TestRow(int)
 const char* Lista::GetLegend() const
 {
     return nullptr;
-}
-
-namespace {
-
-// The legend box is 192 x 88, or larger when the platform's font needs more
-// room: a legend cut off at its last lines would hide step letters.
-wxSize LegendBoxSize(wxTextCtrl& box)
-{
-    wxClientDC dc(&box);
-    dc.SetFont(box.GetFont());
-    wxCoord width = 0, height = 0;
-    dc.GetMultiLineTextExtent(box.GetValue(), &width, &height);
-    const int kFrameAndMargins = 24;
-    return wxSize(std::max(192, width + kFrameAndMargins), std::max(88, height + kFrameAndMargins));
-}
-
-} // namespace
-
-void Lista::BuildLayout()
-{
-    auto* mainSizer = new wxBoxSizer(wxHORIZONTAL);
-    auto* columnSizer = new wxBoxSizer(wxVERTICAL);
-
-    grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, wxASCII_STR("grid"));
-    table = new ListaGridTable();
-    grid->SetTable(table, true, wxGrid::wxGridSelectCells);
-
-    const std::vector<ColumnSpec> columns = GetColumns();
-    const bool testColumn = HasTestColumn();
-    const int columnCount = static_cast<int>(columns.size()) + (testColumn ? 1 : 0);
-    if (columnCount > 0)
-        grid->AppendCols(columnCount);
-    for (size_t i = 0; i < columns.size(); ++i)
-        grid->SetColLabelValue(static_cast<int>(i), columns[i].header);
-    if (testColumn)
-        grid->SetColLabelValue(columnCount - 1, wxASCII_STR("Probar"));
-    grid->SetRowLabelSize(32);
-    fitter.Fit(*grid, *table);
-
-    columnSizer->Add(new wxStaticText(this, wxID_STATIC, GetTitle()), 0, wxLEFT | wxRIGHT, 20);
-    columnSizer->Add(5, 5);
-    // The row buttons stand above the grid: rows added below never move them
-    // away from the mouse.
-    if (HasRowButtons()) {
-        auto* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
-        const struct {
-            int id;
-            const char* label;
-        } buttons[] = {
-            {kAddRowButtonId, "Agregar"},  {kInsertRowButtonId, "Insertar"}, {kDuplicateRowButtonId, "Duplicar"},
-            {kMoveRowUpButtonId, "Subir"}, {kMoveRowDownButtonId, "Bajar"},  {kDeleteRowButtonId, "Eliminar"},
-        };
-        for (const auto& button : buttons)
-            buttonSizer->Add(
-                new wxButton(this, button.id, wxASCII_STR(button.label), wxDefaultPosition, wxSize(80, 24)), 0, wxRIGHT,
-                10);
-        if (HasLearnEmptyButton()) {
-            auto* learnEmpty = new wxButton(this, kLearnEmptyButtonId, ToWx("Aprender vac\xEDos"));
-            learnEmpty->SetToolTip(
-                ToWx("Aprende, una tras otra, las filas que no tienen c\xF3"
-                     "digo"));
-            buttonSizer->Add(learnEmpty, 0, wxRIGHT, 10);
-        }
-        columnSizer->Add(buttonSizer, 0, wxLEFT | wxRIGHT, 20);
-        columnSizer->Add(5, 5);
-    }
-    columnSizer->Add(grid, 0, wxLEFT | wxRIGHT, 20);
-    mainSizer->Add(columnSizer, 0, 0, 0);
-
-    if (const char* legend = GetLegend()) {
-        auto* legendSizer = new wxBoxSizer(wxVERTICAL);
-        legendSizer->Add(new wxStaticText(this, wxID_STATIC, wxASCII_STR(" ")), 0, wxLEFT | wxRIGHT, 20);
-        legendSizer->Add(5, 5);
-        auto* legendBox = new wxTextCtrl(this, wxID_ANY, ToWx(legend), wxDefaultPosition, wxSize(192, 88),
-                                         wxTE_MULTILINE | wxTE_READONLY | wxTE_NO_VSCROLL);
-        legendBox->SetMinSize(LegendBoxSize(*legendBox));
-        legendSizer->Add(legendBox, 0, 0, 0);
-        mainSizer->Add(legendSizer, 0, 0, 0);
-    }
-    SetSizer(mainSizer);
-
-    Bind(wxEVT_BUTTON, &Lista::OnAddButton, this, kAddRowButtonId);
-    Bind(wxEVT_BUTTON, &Lista::OnDeleteButton, this, kDeleteRowButtonId);
-    Bind(wxEVT_BUTTON, &Lista::OnRowButton, this, kInsertRowButtonId, kMoveRowDownButtonId);
-    grid->Bind(wxEVT_KEY_DOWN, &Lista::OnGridKey, this);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnLearnEmpty(); }, kLearnEmptyButtonId);
-    Bind(wxEVT_GRID_CELL_LEFT_CLICK, &Lista::OnCellLeftClick, this);
-    Bind(wxEVT_GRID_SELECT_CELL, &Lista::OnSelectCell, this);
-    Bind(wxEVT_GRID_CELL_CHANGED, &Lista::OnCellChanged, this);
-    Bind(wxEVT_GRID_ROW_SIZE, &Lista::OnRowOrColumnSized, this);
-    Bind(wxEVT_GRID_COL_SIZE, &Lista::OnRowOrColumnSized, this);
 }
 
 void Lista::AddRow()
@@ -260,188 +163,7 @@ void Lista::ClearRows()
     Relayout();
 }
 
-void Lista::FitRowLabels()
-{
-    const int digits = static_cast<int>(std::to_string(std::max(1, grid->GetNumberRows())).size());
-    if (digits == rowLabelDigits)
-        return;
-    rowLabelDigits = digits;
-    wxClientDC dc(grid);
-    dc.SetFont(grid->GetLabelFont());
-    const int width = dc.GetTextExtent(wxString(wxUniChar('9'), static_cast<size_t>(digits))).x + 12;
-    grid->SetRowLabelSize(std::max(32, width));
-}
-
-void Lista::Relayout()
-{
-    FitRowLabels();
-    fitter.Fit(*grid, *table);
-    table->MarkFitted();
-    resizedByUser = false;
-    LayoutAround();
-}
-
-void Lista::Refit()
-{
-    FitRowLabels();
-    const bool resized = fitter.Fit(*grid, *table);
-    table->MarkFitted();
-    resizedByUser = false;
-    if (resized)
-        LayoutAround();
-}
-
-void Lista::LayoutAround()
-{
-    Layout();
-    if (parentWindow && parentWindow->GetSizer()) {
-        parentWindow->GetSizer()->Layout();
-        parentWindow->SetVirtualSize(parentWindow->GetBestVirtualSize());
-        parentWindow->Refresh(true);
-    }
-}
-
-bool Lista::LastRowIsBlank() const
-{
-    const int lastRow = grid->GetNumberRows() - 1;
-    for (int col = 0; col < grid->GetNumberCols() - 1; ++col) {
-        wxString text = grid->GetCellValue(lastRow, col);
-        if (!text.Trim(true).empty())
-            return false;
-    }
-    return true;
-}
-
 void Lista::FinishEdit()
 {
     grid->SaveEditControlValue();
-}
-
-void Lista::OnAddButton(wxCommandEvent&)
-{
-    // A cell still being edited counts as typed.
-    FinishEdit();
-    if (grid->GetNumberRows() > 0 && LastRowIsBlank())
-        return;
-    {
-        UndoStep step;
-        AddRow();
-        Relayout();
-    }
-    grid->ClearSelection();
-    ShowCell(*grid, grid->GetNumberRows() - 1, 0);
-}
-
-void Lista::OnDeleteButton(wxCommandEvent&)
-{
-    // Close the editor first: it must not write into a row that is gone.
-    grid->DisableCellEditControl();
-    const size_t count = grid->GetSelectedRows().size();
-    if (count > 1 && !ConfirmDeleteRows(this, count))
-        return;
-    UndoStep step;
-    DeleteSelectedRows();
-    Relayout();
-}
-
-void Lista::OnRowButton(wxCommandEvent& event)
-{
-    grid->DisableCellEditControl();
-    switch (event.GetId()) {
-    case kInsertRowButtonId:
-        RunRowCommand(RowCommand::InsertAbove);
-        break;
-    case kDuplicateRowButtonId:
-        RunRowCommand(RowCommand::Duplicate);
-        break;
-    case kMoveRowUpButtonId:
-        RunRowCommand(RowCommand::MoveUp);
-        break;
-    case kMoveRowDownButtonId:
-        RunRowCommand(RowCommand::MoveDown);
-        break;
-    }
-}
-
-bool Lista::IsButtonCell(int col) const
-{
-    if (HasTestColumn() && col == grid->GetNumberCols() - 1)
-        return true;
-    const std::vector<ColumnSpec> columns = GetColumns();
-    return col >= 0 && col < static_cast<int>(columns.size()) && columns[col].kind == ColumnKind::Button;
-}
-
-void Lista::PressButtonCell(int row, int col)
-{
-    // Learning and testing change rows (a learnt code, a failure mark): one step.
-    UndoStep step;
-    if (HasTestColumn() && col == grid->GetNumberCols() - 1)
-        TestRow(row);
-    else
-        OnButtonCell(row, col);
-}
-
-// Space or Enter on a button cell does what a click does; Ctrl+C and Ctrl+V
-// copy and paste whole rows (a cell being edited has its own keys).
-void Lista::OnGridKey(wxKeyEvent& event)
-{
-    const int key = event.GetKeyCode();
-    const int row = grid->GetGridCursorRow();
-    const int col = grid->GetGridCursorCol();
-    const bool plain = event.GetModifiers() == wxMOD_NONE;
-    if (plain && (key == WXK_SPACE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && row >= 0 &&
-        row < grid->GetNumberRows() && IsButtonCell(col)) {
-        PressButtonCell(row, col);
-        return;
-    }
-    if (event.GetModifiers() == wxMOD_CONTROL && (key == 'C' || key == 'V')) {
-        if (key == 'C')
-            CopyRows();
-        else
-            PasteRows();
-        return;
-    }
-    event.Skip();
-}
-
-void Lista::OnCellLeftClick(wxGridEvent& event)
-{
-    if (IsButtonCell(event.GetCol())) {
-        PressButtonCell(event.GetRow(), event.GetCol());
-        return;
-    }
-    event.Skip();
-}
-
-void Lista::OnSelectCell(wxGridEvent& event)
-{
-    SetCurrentTable(this);
-    // A move of the cursor alone changes no size; after a change only the
-    // rows that changed are measured again.
-    if (table->ChangedSinceFit() || resizedByUser)
-        Refit();
-    event.Skip();
-}
-
-void Lista::OnCellChanged(wxGridEvent& event)
-{
-    modified = true;
-    RecordEdit();
-    // A cell committed by moving away is stored after the move's fitting;
-    // fit again once the grid has finished with the change.
-    if (!fitPending) {
-        fitPending = true;
-        CallAfter([this] {
-            fitPending = false;
-            if (table->ChangedSinceFit())
-                Refit();
-        });
-    }
-    event.Skip();
-}
-
-void Lista::OnRowOrColumnSized(wxGridSizeEvent& event)
-{
-    resizedByUser = true;
-    event.Skip();
 }

@@ -16,6 +16,7 @@
 #include "program/ProgramLines.h"
 #include "program/wx/TableCaption.h"
 #include "tables/GridFitter.h"
+#include "records/ProgramDocument.h"
 #include "records/RecordKind.h"
 
 class ListaGridTable;
@@ -37,8 +38,23 @@ public:
     virtual void AddRow();
     virtual void DeleteSelectedRows();
     virtual void ClearRows();
-    virtual void LoadFromProgram(const ProgramLines& lines) = 0;
-    virtual void MergeFromProgram(const ProgramLines& lines);
+
+    // A whole program passes between the tables and the core document as
+    // rows of each table's record kind (Listas.h); the table only moves them
+    // into and out of its grid.
+    virtual const RecordKind& Kind() const = 0;
+    // The grid's rows as the kind sees them, hidden fields included. Valid
+    // until the table next changes.
+    virtual const Rows& CurrentRows() const = 0;
+    // After a load or merge: the grid holds these rows, fitted.
+    virtual void TakeRows(const Rows& rows) = 0;
+    // The rows as the whole-program check takes them.
+    virtual TableToCheck ToCheck() const;
+    // The whole-program check found no fault in the rows ToCheck gave, and
+    // nothing changed them since.
+    virtual void MarkPassed() {}
+
+    // The kind's Save of the rows.
     virtual ProgramLines SaveToProgram() = 0;
     // The table's lines with labels as a program file holds them, each
     // followed by one CR. Valid until the table next changes.

@@ -8,15 +8,9 @@
 
 ListaComandosIRCrudos::ListaComandosIRCrudos(wxWindow* parent) : RecordLista(parent, RawIrRecords()) {}
 
-void ListaComandosIRCrudos::LoadFromProgram(const ProgramLines& lines)
+void ListaComandosIRCrudos::TakeRows(const Rows& rows)
 {
-    RecordLista::LoadFromProgram(lines);
-    TrimRawCodes();
-}
-
-void ListaComandosIRCrudos::MergeFromProgram(const ProgramLines& lines)
-{
-    RecordLista::MergeFromProgram(lines);
+    RecordLista::TakeRows(rows);
     TrimRawCodes();
 }
 

@@ -12,8 +12,7 @@ class ListaComandosIRCrudos : public RecordLista {
 public:
     explicit ListaComandosIRCrudos(wxWindow* parent);
 
-    void LoadFromProgram(const ProgramLines& lines) override;
-    void MergeFromProgram(const ProgramLines& lines) override;
+    void TakeRows(const Rows& rows) override;
     void TestRow(int row) override;
     void OnButtonCell(int row, int col) override;
 

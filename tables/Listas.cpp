@@ -5,8 +5,8 @@
 
 #include <wx/grid.h>
 
-#include "program/LabelMap.h"
-#include "records/RecordKind.h"
+#include "records/NewProgram.h"
+#include "records/ProgramDocument.h"
 #include "tables/BadLinesDialog.h"
 #include "tables/Lista.h"
 #include "tables/ListaAliasIR.h"
@@ -17,7 +17,6 @@
 #include "tables/ListaMacros.h"
 #include "tables/ListaParametrosRemotos.h"
 #include "tables/ListaVelocidadesSerial.h"
-#include "tables/LoadMessages.h"
 #include "tables/UndoHistory.h"
 #include "records/BadLineReport.h"
 
@@ -49,6 +48,44 @@ Lista* CreateTableFor(const RecordKind& kind, wxWindow* parent)
     throw std::logic_error(std::string("no table editor for the record kind ") + kind.Letter());
 }
 
+// The tables' rows as a document of their kinds; with `merging`, only the
+// tables whose kind takes part in Merge give their rows.
+ProgramDocument TablesAsDocument(bool merging)
+{
+    std::vector<const RecordKind*> kinds;
+    for (const Lista* table : Listas)
+        kinds.push_back(&table->Kind());
+    ProgramDocument document(std::move(kinds));
+    for (std::size_t i = 0; i < Listas.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (!merging || document.Kind(index).TakesMerge())
+            document.Table(index) = Listas[i]->CurrentRows();
+    }
+    return document;
+}
+
+// Each table whose kind read lines takes its rows back.
+void ShowDocument(const ProgramDocument& document, bool merging)
+{
+    for (std::size_t i = 0; i < Listas.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (!merging || document.Kind(index).TakesMerge())
+            Listas[i]->TakeRows(document.Table(index));
+    }
+}
+
+void ReadIntoTables(const ProgramLines& lines, const std::vector<std::size_t>& fileLines, bool merging)
+{
+    ProgramDocument document = TablesAsDocument(merging);
+    Messages messages;
+    if (merging)
+        document.MergeAll(lines, messages);
+    else
+        document.LoadAll(lines, messages);
+    ShowDocument(document, merging);
+    ShowBadLines(NumberedBadLines(lines, fileLines, messages));
+}
+
 } // namespace
 
 void CreateListas(wxWindow* parent)
@@ -61,20 +98,27 @@ void CreateListas(wxWindow* parent)
     ResetEditHistory();
 }
 
+void ReplaceAllTables(const NewProgram& program)
+{
+    ClearAllRows();
+    const ProgramDocument& document = program.document;
+    for (Lista* table : Listas) {
+        for (int index = 0; index < document.TableCount(); ++index) {
+            if (&document.Kind(index) == &table->Kind())
+                table->TakeRows(document.Table(index));
+        }
+    }
+    ShowBadLines(program.BadLinesReport());
+}
+
 void LoadAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines)
 {
-    LoadMessages collected;
-    for (Lista* table : Listas)
-        table->LoadFromProgram(lines);
-    ShowBadLines(NumberedBadLines(lines, fileLines, collected.Collected()));
+    ReadIntoTables(lines, fileLines, false);
 }
 
 void MergeAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines)
 {
-    LoadMessages collected;
-    for (Lista* table : Listas)
-        table->MergeFromProgram(lines);
-    ShowBadLines(NumberedBadLines(lines, fileLines, collected.Collected()));
+    ReadIntoTables(lines, fileLines, true);
 }
 
 void ClearAllRows()
@@ -115,22 +159,26 @@ void ValidateAll()
     first->SetFocus();
     if (first->GetNumberRows() > 0 && first->GetNumberCols() > 0)
         first->SetGridCursor(0, 0);
-    for (Lista* table : Listas)
-        table->Validate();
+    std::vector<TableToCheck> tables;
+    for (const Lista* table : Listas)
+        tables.push_back(table->ToCheck());
+    const std::optional<FailingCheck> failing = FirstFailingCheck(tables);
+    const std::size_t firstFailing = failing ? static_cast<std::size_t>(failing->table) : Listas.size();
+    for (std::size_t i = 0; i < firstFailing; ++i)
+        Listas[i]->MarkPassed();
+    // The failing table puts the cursor on the cell and throws its message.
+    for (std::size_t i = firstFailing; i < Listas.size(); ++i)
+        Listas[i]->Validate();
 }
 
 ProgramLines CollectProgramLines(bool excludeLabels)
 {
-    ProgramLines lines;
+    std::vector<ProgramLines> tables;
     for (Lista* table : Listas) {
         table->FinishEdit();
-        for (std::string& line : table->SaveToProgram()) {
-            if (excludeLabels && IsLabelLine(line))
-                continue;
-            lines.push_back(std::move(line));
-        }
+        tables.push_back(table->SaveToProgram());
     }
-    return lines;
+    return JoinTableLines(std::move(tables), excludeLabels);
 }
 
 std::vector<std::string_view> CollectProgramText()

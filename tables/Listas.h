@@ -2,7 +2,9 @@
 // The registry of the table editors, in their fixed order: the order in which
 // the main window stacks them and a program is written, loaded, merged and
 // checked. The tables belong to their parent window; the registry only
-// refers to them.
+// refers to them. Whole-program work is the core document's
+// (records/ProgramDocument.h): the registry hands it the tables' rows and
+// gives the tables the rows it returns.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +12,17 @@
 #include "program/ProgramLines.h"
 
 class Lista;
+struct NewProgram;
 class wxWindow;
 
 extern std::vector<Lista*> Listas;
 
 // Creates every table, in order, as children of `parent`, and registers them.
 void CreateListas(wxWindow* parent);
+
+// Open and "Recuperar desde el controlador": every table shows the new
+// program's rows, and the lines no table could read are told in one dialog.
+void ReplaceAllTables(const NewProgram& program);
 
 // Every table reads its lines; the lines no table could read are then told
 // in one dialog, numbered as in the file (`fileLines`, one per line; by

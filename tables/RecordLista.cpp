@@ -15,7 +15,6 @@
 #include "program/wx/WxText.h"
 #include "tables/CellInView.h"
 #include "tables/ListaGridTable.h"
-#include "tables/LoadMessages.h"
 #include "tables/RowCommands.h"
 
 namespace {
@@ -183,10 +182,15 @@ void RecordLista::ReadIntoRows(const std::function<void(Rows&, Messages&)>& read
     Rows rows = ReadRows();
     Messages messages;
     read(rows, messages);
+    TakeRows(rows);
+    ShowMessages(messages);
+}
+
+void RecordLista::TakeRows(const Rows& rows)
+{
     WriteRows(rows);
     Relayout();
     PrepareToSave();
-    ShowMessages(messages);
 }
 
 ProgramLines RecordLista::SaveToProgram()
@@ -216,6 +220,17 @@ void RecordLista::RowsChanged() const
     ++text.version;
 }
 
+TableToCheck RecordLista::ToCheck() const
+{
+    const Rows& rows = CurrentRows();
+    return {&kind, text.checked ? nullptr : &rows, Lost()};
+}
+
+void RecordLista::MarkPassed()
+{
+    text.checked = true;
+}
+
 bool RecordLista::Validate()
 {
     // The check must see what the user typed last, as saving will.
@@ -223,8 +238,9 @@ bool RecordLista::Validate()
     CurrentRows();
     if (text.checked)
         return true;
+    const LostCharacters lost = Lost();
     for (const CellCheck& check : kind.Checks(text.rows)) {
-        if (Passes(check))
+        if (!CheckFails(check, text.rows, lost))
             continue;
         // The checker reads the cell again, puts the cursor on it and throws;
         // the window that stacks the tables scrolls to it.
@@ -244,25 +260,25 @@ void RecordLista::PrepareToSave()
 {
     CurrentRows();
     if (!text.checked) {
-        for (const CellCheck& check : kind.Checks(text.rows)) {
-            if (!Passes(check))
-                return;
-        }
+        if (FirstFailingCheck({{&kind, &text.rows, Lost()}}))
+            return;
         text.checked = true;
     }
     ProgramText();
 }
 
-bool RecordLista::Passes(const CellCheck& check) const
+bool RecordLista::LostCharactersAt(int row, int col) const
 {
-    const size_t row = static_cast<size_t>(check.row);
-    const size_t col = static_cast<size_t>(check.col);
-    if (check.row < 0 || check.col < 0 || row >= text.rows.size() || col >= columns.size() || col >= 32)
-        return false; // the checker itself decides
-    const bool lossy = (text.lossy[row] >> col) & 1u;
-    if (lossy && RejectsUnencodableWithOwnMessage(check.rule))
-        return false;
-    return !BrokenRule(check.rule, text.rows[row][col], check.choices);
+    const size_t r = static_cast<size_t>(row);
+    const size_t c = static_cast<size_t>(col);
+    if (row < 0 || col < 0 || r >= text.lossy.size() || c >= columns.size() || c >= 32)
+        return true;
+    return (text.lossy[r] >> c) & 1u;
+}
+
+LostCharacters RecordLista::Lost() const
+{
+    return [this](int row, int col) { return LostCharactersAt(row, col); };
 }
 
 Rows RecordLista::ReadRows() const
@@ -386,11 +402,6 @@ void RecordLista::SetRow(int row, const Row& fields)
 
 void RecordLista::ShowMessages(const Messages& messages)
 {
-    if (LoadMessages* collected = LoadMessages::Active()) {
-        for (const std::string& message : messages)
-            collected->Add(message);
-        return;
-    }
     for (const std::string& message : messages)
         DisplayMessage(message);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A table editor driven by the window-free syntax of one record kind: the
 // columns, caption, colour, fixed rows, loading, saving and checks all come
-// from the RecordKind; this class only moves text between the grid and it.
+// from the RecordKind; this class only moves text between the grid and rows.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,8 +24,11 @@ public:
 
     void AddRow() override;
     void ClearRows() override;
-    void LoadFromProgram(const ProgramLines& lines) override;
-    void MergeFromProgram(const ProgramLines& lines) override;
+    // One table alone (an import): the kind reads the lines into the table's
+    // rows; its messages are shown one by one. Whole programs go through the
+    // registry (Listas.h).
+    void LoadFromProgram(const ProgramLines& lines);
+    void MergeFromProgram(const ProgramLines& lines);
     ProgramLines SaveToProgram() override;
     const std::string& ProgramText() override;
     bool Validate() override;
@@ -34,15 +37,20 @@ public:
     void CopyRows() override;
     void PasteRows() override;
 
-    const RecordKind& Kind() const { return kind; }
+    const RecordKind& Kind() const override { return kind; }
+    // Kept between calls: only rows whose cells changed are read from the
+    // grid again.
+    const Rows& CurrentRows() const override;
+    // Also checks them silently and makes the table's text, so that a
+    // program loaded whole is saved at the cost of writing it.
+    void TakeRows(const Rows& rows) override;
+    TableToCheck ToCheck() const override;
+    void MarkPassed() override;
 
-    // The grid's rows as the record kind sees them, hidden fields included.
+    // A copy of CurrentRows().
     Rows ReadRows() const;
     // Gives one existing row these fields (hidden fields included).
     void SetRow(int row, const Row& fields);
-    // The same rows, kept between calls: only rows whose cells changed are
-    // read from the grid again. Valid until the table next changes.
-    const Rows& CurrentRows() const;
 
     // Rows [first, first + count) become `rows` (hidden fields included), as
     // undo and redo put them back. The caller fits the table afterwards.
@@ -64,8 +72,7 @@ protected:
     // grid takes the result, then the messages are shown.
     void ReadIntoRows(const std::function<void(Rows&, Messages&)>& read);
 
-    // Shows the messages of a load or merge, one dialog each, or hands them
-    // to the LoadMessages alive.
+    // Shows the messages of a load or merge of this table alone, one dialog each.
     static void ShowMessages(const Messages& messages);
 
 private:
@@ -88,10 +95,11 @@ private:
     };
     void RowsChanged() const;
 
-    // Whether the cell passes its check, judged on the rows as text.
-    bool Passes(const CellCheck& check) const;
-    // Checks every row without telling anyone and makes the table's text,
-    // so that a program loaded whole is saved at the cost of writing it.
+    // Whether the cell's text, as typed, held characters the code page
+    // cannot hold (cells past the 32nd count as such: the checker decides).
+    bool LostCharactersAt(int row, int col) const;
+    LostCharacters Lost() const;
+    // Checks every row without telling anyone and makes the table's text.
     void PrepareToSave();
 
     const RecordKind& kind;

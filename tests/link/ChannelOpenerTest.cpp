@@ -18,8 +18,6 @@ using fuzzwire::ScriptedController;
 
 class ChannelOpenerTest : public ::testing::Test {
 protected:
-    void TearDown() override { ActiveChannelOpener() = nullptr; }
-
     static std::string Written(const ScriptedController& controller)
     {
         std::string bytes;
@@ -28,6 +26,8 @@ protected:
                 bytes += byte;
         return bytes;
     }
+
+    LinkSettingsRestorer restorer; // the opener back as it was
 };
 
 TEST_F(ChannelOpenerTest, TheOpenedChannelCarriesTheExchange)

@@ -8,14 +8,91 @@
 #include "tests/support/GuiTestSupport.h"
 
 namespace {
+
 const wxString kProbeChoices[] = {wxString("A"), wxString("B")};
-}
+
+// ProbeLista's lines, columns and checks as a record kind.
+class ProbeKind : public RecordKind {
+public:
+    ProbeKind(char letter, bool testColumn) : letter(letter), testColumn(testColumn) {}
+    char Letter() const override { return letter; }
+    std::string Title() const override { return std::string("LISTA ") + letter; }
+    std::vector<ColumnDef> Columns() const override
+    {
+        return {
+            {ColumnKind::Text, "Etiqueta", {}, false},
+            {ColumnKind::Text, "N\xFAmero", {}, false},
+            {ColumnKind::Choice, "Tipo", {"A", "B"}, false},
+            {ColumnKind::Button, "Aprender", {}, false},
+        };
+    }
+    Rgb Background() const override { return {233, 255, 230}; }
+    bool HasTestColumn() const override { return testColumn; }
+    void Load(const ProgramLines& lines, Rows& rows, Messages&) const override
+    {
+        for (const std::string& line : lines) {
+            if (line.empty() || line[0] != letter)
+                continue;
+            const std::vector<std::string> pieces = SplitAtSpaces(line.substr(1));
+            rows.push_back({"", pieces.empty() ? "" : pieces[0], pieces.size() > 1 ? pieces[1] : "", ""});
+        }
+    }
+    ProgramLines Save(const Rows& rows) const override
+    {
+        ProgramLines lines;
+        for (const Row& row : rows) {
+            lines.push_back(letter + row[1] + " " + row[2]);
+            lines.push_back(std::string("X") + letter + "L" + row[1] + "|" + row[0]);
+        }
+        return lines;
+    }
+    std::vector<CellCheck> Checks(const Rows& rows) const override
+    {
+        std::vector<CellCheck> checks;
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            checks.push_back({r, 0, CellRule::Name, {}});
+            checks.push_back({r, 1, CellRule::Number, {}});
+            checks.push_back({r, 2, CellRule::Choice, {"A", "B"}});
+        }
+        return checks;
+    }
+
+private:
+    char letter;
+    bool testColumn;
+};
+
+} // namespace
 
 ProbeLista::ProbeLista(wxWindow* parent, char letter, bool testColumn)
-    : Lista(parent), letter(letter), testColumn(testColumn)
+    : Lista(parent), letter(letter), testColumn(testColumn), kind(std::make_unique<ProbeKind>(letter, testColumn))
 {
     BuildLayout();
     grid->SetDefaultCellBackgroundColour(wxColour(233, 255, 230));
+    Relayout();
+}
+
+ProbeLista::~ProbeLista() = default;
+
+const RecordKind& ProbeLista::Kind() const
+{
+    return *kind;
+}
+
+const Rows& ProbeLista::CurrentRows() const
+{
+    rows.clear();
+    for (int row = 0; row < grid->GetNumberRows(); ++row)
+        rows.push_back({FromWx(grid->GetCellValue(row, 0)), FromWx(grid->GetCellValue(row, 1)),
+                        FromWx(grid->GetCellValue(row, 2)), ""});
+    return rows;
+}
+
+void ProbeLista::TakeRows(const Rows& taken)
+{
+    DeleteRowsAt(0, grid->GetNumberRows());
+    for (const Row& row : taken)
+        AddRecord(row[0], row[1], row[2]);
     Relayout();
 }
 
@@ -37,17 +114,6 @@ std::vector<ColumnSpec> ProbeLista::GetColumns() const
 void ProbeLista::AddRecord(const std::string& label, const std::string& number, const std::string& choice)
 {
     AddRowWithValues({ToWx(label), ToWx(number), ToWx(choice), wxString()});
-}
-
-void ProbeLista::LoadFromProgram(const ProgramLines& lines)
-{
-    for (const std::string& line : lines) {
-        if (line.empty() || line[0] != letter)
-            continue;
-        const std::vector<std::string> pieces = SplitAtSpaces(line.substr(1));
-        AddRecord("", pieces.empty() ? "" : pieces[0], pieces.size() > 1 ? pieces[1] : "");
-    }
-    Relayout();
 }
 
 ProgramLines ProbeLista::SaveToProgram()

@@ -1,5 +1,6 @@
 #pragma once
 // Small tables for tests of the table base, the registry and the checker.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,13 +15,17 @@
 // ("Aprender") and the test column. Its lines are <letter><number> <choice>
 // followed by the label line X<letter>L<number>|<label>; it checks the label
 // with CheckName, the number with CheckNumber and the choice with CheckChoice.
+// Its record kind says the same, for the registry.
 class ProbeLista : public Lista {
 public:
     ProbeLista(wxWindow* parent, char letter, bool testColumn = true);
+    ~ProbeLista() override;
 
     using Lista::AddRowWithValues;
 
-    void LoadFromProgram(const ProgramLines& lines) override;
+    const RecordKind& Kind() const override;
+    const Rows& CurrentRows() const override;
+    void TakeRows(const Rows& rows) override;
     ProgramLines SaveToProgram() override;
     bool Validate() override;
     wxString GetTitle() const override;
@@ -37,6 +42,8 @@ public:
 private:
     char letter;
     bool testColumn;
+    std::unique_ptr<RecordKind> kind;
+    mutable Rows rows;
 };
 
 // A top-level window holding a grey scrolling column, like the main window's,

@@ -1,0 +1,24 @@
+#pragma once
+// What the user is told about program files, in Spanish (Windows-1252): the
+// editor and zentrola-cli show the same texts.
+#include <cstddef>
+#include <string>
+
+// A program file that cannot be read: "Error leyendo el archivo".
+extern const char* const kFileReadError;
+
+// A file that could not be written whole: "Error escribiendo el archivo".
+extern const char* const kFileWriteError;
+
+// Shown instead of writing when the file to replace may not be written (a
+// save never replaces such a file; the user can save under another name).
+extern const char* const kReadOnlyFileMessage;
+
+// A file written in UTF-8 was read as such and converted.
+extern const char* const kConvertedFromUtf8;
+
+// Above the list of lines a load could not read.
+extern const char* const kBadLinesHeading;
+
+// One line of that list: "línea 12: <line>".
+std::string NumberedLineText(std::size_t number, const std::string& line);
