@@ -66,7 +66,7 @@ std::string JoinProgramText(const ProgramLines& lines)
 {
     std::string text;
     AppendProgramLinesText(lines, text);
-    text += '\r'; // the empty line after the program
+    text += kProgramFileEnd;
     return text;
 }
 

@@ -39,6 +39,9 @@ void ForEachProgramLine(std::string_view text, const std::function<void(std::str
 // False (and text untouched) when it cannot be read.
 bool ReadProgramText(const std::string& fileName, std::string& text, bool* convertedFromUtf8 = nullptr);
 
+// What follows the lines in a program file: the CR of one empty line.
+inline constexpr std::string_view kProgramFileEnd = "\r";
+
 // The bytes WriteProgramFile writes for the lines.
 std::string JoinProgramText(const ProgramLines& lines);
 

@@ -5,6 +5,7 @@
 
 #include <wx/grid.h>
 
+#include "program/ProgramFile.h"
 #include "records/NewProgram.h"
 #include "records/ProgramDocument.h"
 #include "tables/BadLinesDialog.h"
@@ -188,6 +189,6 @@ std::vector<std::string_view> CollectProgramText()
         table->FinishEdit();
         parts.push_back(table->ProgramText());
     }
-    parts.push_back("\r"); // the empty line after the program
+    parts.push_back(kProgramFileEnd);
     return parts;
 }

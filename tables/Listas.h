@@ -20,8 +20,10 @@ extern std::vector<Lista*> Listas;
 // Creates every table, in order, as children of `parent`, and registers them.
 void CreateListas(wxWindow* parent);
 
-// Open and "Recuperar desde el controlador": every table shows the new
-// program's rows, and the lines no table could read are told in one dialog.
+// Open and "Recuperar desde el controlador": every table is cleared and
+// shows the rows of its kind in the new program (a table of a kind the
+// program lacks stays cleared), and the lines no table could read are told
+// in one dialog.
 void ReplaceAllTables(const NewProgram& program);
 
 // Every table reads its lines; the lines no table could read are then told
