@@ -267,15 +267,16 @@ std::vector<MatrixCase> Cases()
     add(endless, "EndlessShortLines", Op::LearnNec, Inject(F::EndlessShortLines, "N", 0, 1), Shows("error: N"));
     add(endless, "EndlessShortLines", Op::LearnRaw, Inject(F::EndlessShortLines, "U6", 0, 1), Shows("error: U6"));
 
-    // Every byte within the per-byte timeout (250 of 300 ms), the reply as a
-    // whole far beyond its time on the line: limited by the exchange's time.
+    // Every byte within the per-byte timeout (200 of 300 ms: a margin a busy
+    // machine keeps), the reply as a whole far beyond its time on the line:
+    // limited by the exchange's time.
     const std::string trickled = "reply trickled just within the per-byte timeout";
     const Expected slow = {"timeout", 2, false};
-    add(trickled, "Trickle", Op::Write, Inject(F::Trickle, "N1", 250), slow);
-    add(trickled, "Trickle", Op::Read, Inject(F::Trickle, "B", 250), slow);
-    add(trickled, "Trickle", Op::Test, Inject(F::Trickle, "T", 250), {"timeout", 2, true});
-    add(trickled, "Trickle", Op::LearnNec, Inject(F::Trickle, "N5 L", 250), slow);
-    add(trickled, "Trickle", Op::LearnRaw, Inject(F::Trickle, "U6", 250, 1), slow);
+    add(trickled, "Trickle", Op::Write, Inject(F::Trickle, "N1", 200), slow);
+    add(trickled, "Trickle", Op::Read, Inject(F::Trickle, "B", 200), slow);
+    add(trickled, "Trickle", Op::Test, Inject(F::Trickle, "T", 200), {"timeout", 2, true});
+    add(trickled, "Trickle", Op::LearnNec, Inject(F::Trickle, "N5 L", 200), slow);
+    add(trickled, "Trickle", Op::LearnRaw, Inject(F::Trickle, "U6", 200, 1), slow);
 
     const std::string badAck = "wrong acknowledgement byte";
     add(badAck, "BadAck", Op::Write, Inject(F::BadAck, "D2", 40), Shows("error: D2"));
