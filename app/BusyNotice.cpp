@@ -1,8 +1,10 @@
 #include "app/BusyNotice.h"
 
+#include <set>
+
 #include <wx/busyinfo.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
-#include <wx/frame.h>
 #include <wx/time.h>
 #include <wx/utils.h>
 
@@ -12,59 +14,52 @@
 
 namespace {
 
-// Notes when the notice has been drawn for the first time.
-class FirstPaint : public wxEvtHandler {
+// Notes which top-level windows have been drawn while it lives. A filter sees
+// a paint even when the toolkit draws a new window while making it (Windows
+// does, inside the notice's constructor), before a handler could be bound.
+class PaintedWindows : public wxEventFilter {
 public:
-    explicit FirstPaint(wxWindow* surface) : surface(surface)
+    PaintedWindows() { wxEvtHandler::AddFilter(this); }
+    ~PaintedWindows() override { wxEvtHandler::RemoveFilter(this); }
+    PaintedWindows(const PaintedWindows&) = delete;
+    PaintedWindows& operator=(const PaintedWindows&) = delete;
+
+    int FilterEvent(wxEvent& event) override
     {
-        if (surface)
-            surface->Bind(wxEVT_PAINT, &FirstPaint::OnPaint, this);
+        if (event.GetEventType() == wxEVT_PAINT) {
+            if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
+                painted.insert(wxGetTopLevelParent(window));
+        }
+        return Event_Skip;
     }
-    ~FirstPaint() override
-    {
-        if (surface)
-            surface->Unbind(wxEVT_PAINT, &FirstPaint::OnPaint, this);
-    }
-    bool Seen() const { return seen || !surface; }
+
+    bool Painted(wxWindow* topLevel) const { return !topLevel || painted.count(topLevel) != 0; }
 
 private:
-    void OnPaint(wxPaintEvent& event)
-    {
-        seen = true;
-        event.Skip();
-    }
-
-    wxWindow* surface;
-    bool seen = false;
+    std::set<wxWindow*> painted;
 };
 
-// The window the notice draws its text on: the newest top-level window, made
-// by the notice, or the panel inside it.
-wxWindow* NoticeSurface()
+wxWindow* NewestTopLevelWindow()
 {
-    if (wxTopLevelWindows.IsEmpty())
-        return nullptr;
-    wxWindow* frame = wxTopLevelWindows.GetLast()->GetData();
-    if (!frame->IsKindOf(wxCLASSINFO(wxFrame)))
-        return nullptr;
-    const wxWindowList& children = frame->GetChildren();
-    return children.IsEmpty() ? frame : children.GetFirst()->GetData();
+    return wxTopLevelWindows.IsEmpty() ? nullptr : wxTopLevelWindows.GetLast()->GetData();
 }
 
 } // namespace
 
-hwxBusyInfo::hwxBusyInfo(const std::string& text) : info(std::make_unique<wxBusyInfo>(ToWx(text), MainWindow()))
+hwxBusyInfo::hwxBusyInfo(const std::string& text)
 {
     // The notice would stay an empty box while the blocking work runs unless
     // it is painted now. A window manager maps a new window a moment later, so
-    // wait (briefly) for its first paint. Only drawing runs here: user input
-    // waits, so no command can start inside another one.
-    FirstPaint paint(NoticeSurface());
+    // wait (briefly) until it has been drawn. Only drawing runs here: user
+    // input waits, so no command can start inside another one.
+    PaintedWindows paints;
+    info = std::make_unique<wxBusyInfo>(ToWx(text), MainWindow());
+    wxWindow* notice = NewestTopLevelWindow();
     wxEventLoopGuarantor loop;
     const wxLongLong start = wxGetLocalTimeMillis();
     do {
         wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_UI);
-        if (paint.Seen())
+        if (paints.Painted(notice))
             break;
         wxMilliSleep(2);
     } while (wxGetLocalTimeMillis() - start < 500);
