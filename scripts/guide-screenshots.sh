@@ -136,6 +136,25 @@ shot_area() {
 
 shot_window() { shot_area "$1" "$(outer_geometry "$2")"; }
 
+# Saves as $1 the editor's notice, with some of the window around it: the
+# notice is the editor's smallest visible window other than the main one.
+shot_notice() {
+  local file=$1 what=$2 notice="" best=0 id w h x y
+  for id in $(xdotool search --onlyvisible --pid "$editor" 2>/dev/null); do
+    [ "$id" = "$main" ] && continue
+    IFS='x+' read -r w h _ _ <<<"$(outer_geometry "$id")"
+    if [ "$w" -gt 40 ] && [ "$h" -gt 20 ] && { [ -z "$notice" ] || [ $((w * h)) -lt "$best" ]; }; then
+      notice=$id best=$((w * h))
+    fi
+  done
+  if [ -n "$notice" ]; then
+    IFS='x+' read -r w h x y <<<"$(outer_geometry "$notice")"
+    shot_area "$file" "$((w + 160))x$((h + 120))+$((x - 80))+$((y - 60))"
+  else
+    echo "the $what did not appear" >&2
+  fi
+}
+
 start_editor() {
   "$exe" "$@" >"$work/editor.log" 2>&1 & editor=$!
   pids+=("$editor")
@@ -282,21 +301,7 @@ if [ -n "$sim" ]; then
   sleep 0.3
   xdotool key alt+s
   sleep 2.5
-  # The notice is the editor's smallest visible window other than the main one.
-  notice="" best=0
-  for id in $(xdotool search --onlyvisible --pid "$editor" 2>/dev/null); do
-    [ "$id" = "$main" ] && continue
-    IFS='x+' read -r w h _ _ <<<"$(outer_geometry "$id")"
-    if [ "$w" -gt 40 ] && [ "$h" -gt 20 ] && { [ -z "$notice" ] || [ $((w * h)) -lt "$best" ]; }; then
-      notice=$id best=$((w * h))
-    fi
-  done
-  if [ -n "$notice" ]; then
-    IFS='x+' read -r w h x y <<<"$(outer_geometry "$notice")"
-    shot_area aviso-grabando.png "$((w + 160))x$((h + 120))+$((x - 80))+$((y - 60))"
-  else
-    echo "the busy notice did not appear" >&2
-  fi
+  shot_notice aviso-grabando.png "busy notice"
   stop_editor
   kill "$simpid" 2>/dev/null || true
   wait "$simpid" 2>/dev/null || true
@@ -312,20 +317,7 @@ if [ -n "$sim" ]; then
   for _ in 1 2 3 4 5; do xdotool key Right; sleep 0.1; done
   xdotool key space
   sleep 2
-  notice="" best=0
-  for id in $(xdotool search --onlyvisible --pid "$editor" 2>/dev/null); do
-    [ "$id" = "$main" ] && continue
-    IFS='x+' read -r w h _ _ <<<"$(outer_geometry "$id")"
-    if [ "$w" -gt 40 ] && [ "$h" -gt 20 ] && { [ -z "$notice" ] || [ $((w * h)) -lt "$best" ]; }; then
-      notice=$id best=$((w * h))
-    fi
-  done
-  if [ -n "$notice" ]; then
-    IFS='x+' read -r w h x y <<<"$(outer_geometry "$notice")"
-    shot_area aviso-aprender.png "$((w + 160))x$((h + 120))+$((x - 80))+$((y - 60))"
-  else
-    echo "the learn notice did not appear" >&2
-  fi
+  shot_notice aviso-aprender.png "learn notice"
   sleep 5
   IFS='x+' read -r w h x y <<<"$(outer_geometry "$main")"
   shot_area estado-aprendido.png "${w}x60+$x+$((y + h - 60))"
