@@ -1,8 +1,10 @@
 // The controller commands of the main window: read the program from the
-// controller and write it into the controller. The operations report their
+// controller and write it into the controller. The operations run off the
+// window's thread on the program as it was when they started, report their
 // own failures, one message each, and their outcome in the status bar.
 #include <wx/statusbr.h>
 
+#include "app/BackgroundWork.h"
 #include "app/ConfirmDiscardChanges.h"
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
@@ -28,7 +30,7 @@ void MyFrame::OnWriteToController(wxCommandEvent&)
     const ProgramLines lines = CollectProgramLines(true);
     if (!ConfirmControllerWrite(WriteQuestionText(ProgramFileName(), lines.size(), WriteQuestionFindings())))
         return;
-    TheControllerProxy().WriteToController(lines);
+    RunControllerWork([&lines] { TheControllerProxy().WriteToController(lines); });
     RefreshTitleAndStatus();
 }
 
@@ -42,7 +44,9 @@ void MyFrame::OnReadFromController(wxCommandEvent&)
     const ProgramLines open = CollectProgramLines(false);
     const std::string openName = ProgramFileName();
     ProgramLines lines;
-    if (!TheControllerProxy().ReadFromController(lines))
+    bool read = false;
+    RunControllerWork([&] { read = TheControllerProxy().ReadFromController(lines); });
+    if (!read)
         return;
 
     const NewProgram program = ProgramFromController(lines, open);

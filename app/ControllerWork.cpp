@@ -39,3 +39,8 @@ void ControllerWork::CloseWhenDone()
 {
     closeAsked = true;
 }
+
+bool ControllerWork::Closing()
+{
+    return closeAsked;
+}

@@ -18,4 +18,6 @@ public:
     static bool Running();
     // A close asked for while work runs: done when the work has ended.
     static void CloseWhenDone();
+    // Whether the main window closes once the work has ended.
+    static bool Closing();
 };

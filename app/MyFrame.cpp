@@ -10,6 +10,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include "app/BackgroundWork.h"
 #include "app/CommandIds.h"
 #include "app/ConfirmDiscardChanges.h"
 #include "app/ControllerWork.h"
@@ -19,6 +20,7 @@
 #include "app/WindowTitle.h"
 #include "link/ControllerProxy.h"
 #include "link/ControllerTexts.h"
+#include "program/wx/SpanishButtons.h"
 #include "program/wx/WxText.h"
 #include "resources/Resources.h"
 #include "tables/Lista.h"
@@ -197,8 +199,20 @@ void MyFrame::OnQuit(wxCommandEvent&)
 
 void MyFrame::OnClose(wxCloseEvent& event)
 {
+    // Work on the controller stops at its next safe point, says what the
+    // controller holds, and the window closes after it.
     if (ControllerWork::Running()) {
-        ControllerWork::CloseWhenDone();
+        if (!ControllerWork::Closing()) {
+            BackgroundWork* work = BackgroundWork::Active();
+            if (work && event.CanVeto() &&
+                !AskYesNo(this, ToWx(kCloseDuringWorkQuestion), wxASCII_STR("Zentrola"), wxICON_WARNING)) {
+                event.Veto();
+                return;
+            }
+            if (work)
+                work->Cancel();
+            ControllerWork::CloseWhenDone();
+        }
         if (event.CanVeto())
             event.Veto();
         return;

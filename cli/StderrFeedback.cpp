@@ -7,7 +7,42 @@ namespace {
 // A write announces each line by its first 32 characters.
 const std::size_t kNoticeLength = 32;
 
+// The progress line goes when the operation ends.
+class ProgressLineScope : public ControllerWorkScope {
+public:
+    explicit ProgressLineScope(ProgressTicker& ticker) : ticker(ticker) {}
+    ~ProgressLineScope() override { ticker.End(); }
+    ProgressLineScope(const ProgressLineScope&) = delete;
+    ProgressLineScope& operator=(const ProgressLineScope&) = delete;
+
+private:
+    ProgressTicker& ticker;
+};
+
 } // namespace
+
+StderrFeedback::StderrFeedback(Terminal& terminal) : terminal(terminal)
+{
+    if (terminal.Interactive())
+        ticker = std::make_unique<ProgressTicker>(terminal);
+}
+
+std::unique_ptr<ControllerWorkScope> StderrFeedback::BeginWork()
+{
+    if (!ticker)
+        return nullptr;
+    return std::make_unique<ProgressLineScope>(*ticker);
+}
+
+void StderrFeedback::ShowProgress(const ControllerProgress& progress)
+{
+    if (!ticker)
+        return;
+    // What the user must do stays on screen above the countdown.
+    if (progress.phase == ControllerPhase::WaitingForKey && !progress.subject.empty())
+        terminal.Notice(progress.subject);
+    ticker->Show(progress);
+}
 
 void StderrFeedback::ExpectWrite(ProgramLines lines)
 {
@@ -22,6 +57,8 @@ void StderrFeedback::ShowMessage(const std::string& text)
 
 std::unique_ptr<BusyNotice> StderrFeedback::ShowBusy(const std::string& text)
 {
+    if (ticker)
+        return std::make_unique<BusyNotice>();
     if (nextLine < written.size() && text == written[nextLine].substr(0, kNoticeLength)) {
         ++nextLine;
         terminal.Notice("[" + std::to_string(nextLine) + "/" + std::to_string(written.size()) + "] " + text);

@@ -1,11 +1,15 @@
 #pragma once
 // What the controller operations show, printed on stderr: messages as
-// messages, busy notices as progress lines. The notices of the program lines
-// a write sends carry their position, "[12/140] N12 20DF10EF R 1".
+// messages. On an interactive terminal the progress is one line that
+// updates in place ("Borrando… 7 de 20 seg", "Grabando línea 12 de 140");
+// otherwise the busy notices are progress lines of their own, and the
+// notices of the program lines a write sends carry their position,
+// "[12/140] N12 20DF10EF R 1".
 #include <cstddef>
 #include <memory>
 #include <string>
 
+#include "cli/ProgressTicker.h"
 #include "link/ControllerFeedback.h"
 #include "program/ProgramLines.h"
 
@@ -13,7 +17,7 @@ class Terminal;
 
 class StderrFeedback : public ControllerFeedback {
 public:
-    explicit StderrFeedback(Terminal& terminal) : terminal(terminal) {}
+    explicit StderrFeedback(Terminal& terminal);
 
     // The lines the next write sends, in order, so that their notices can
     // be numbered.
@@ -21,9 +25,12 @@ public:
 
     void ShowMessage(const std::string& text) override;
     std::unique_ptr<BusyNotice> ShowBusy(const std::string& text) override;
+    std::unique_ptr<ControllerWorkScope> BeginWork() override;
+    void ShowProgress(const ControllerProgress& progress) override;
 
 private:
     Terminal& terminal;
     ProgramLines written;
     std::size_t nextLine = 0;
+    std::unique_ptr<ProgressTicker> ticker; // only on an interactive terminal
 };

@@ -2,14 +2,27 @@
 // Everything the tool tells the user goes to stderr through this: messages
 // (the editor's texts, one after another, each followed by a line end),
 // progress notices and trace lines. Program text is Windows-1252 and leaves
-// as UTF-8.
+// as UTF-8. On an interactive terminal one progress line may stand below
+// them, drawn over itself; any other output takes its place first. Safe to
+// use from two threads.
+#include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <mutex>
 #include <string>
 
 class Terminal {
 public:
-    explicit Terminal(std::FILE* stream = stderr) : stream(stream) {}
+    explicit Terminal(std::FILE* stream = stderr);
+    Terminal(std::FILE* stream, bool interactive) : stream(stream), interactive(interactive) {}
+
+    // Whether the stream is an interactive terminal.
+    bool Interactive() const { return interactive; }
+    // The progress line (Windows-1252), cut to one screen line; nothing
+    // unless the stream is interactive.
+    void Progress(const std::string& text);
+    // The progress line goes.
+    void EndProgress();
 
     // A message as the editor's message dialog would show it (Windows-1252).
     void Message(const std::string& text);
@@ -27,8 +40,13 @@ public:
 
 private:
     void WriteLine(const std::string& utf8);
+    // With the lock held.
+    void ClearProgress();
 
+    std::recursive_mutex mutex;
     std::FILE* stream;
+    bool interactive = false;
+    std::size_t progressWidth = 0; // characters of the progress line shown, 0: none
     std::function<void()> beforeOutput;
     bool anyMessage = false;
 };

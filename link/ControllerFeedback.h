@@ -1,12 +1,18 @@
 #pragma once
 // What the controller operations need from whoever runs them: a way to tell
-// the user something, a busy notice that lasts as long as its object, and the
-// program the tables hold now. The editor fills these with its message dialog,
-// its busy window and the table registry; the command-line tool with its own.
+// the user something, a busy notice that lasts as long as its object, how far
+// the work has got, whether the user wants it stopped, and the program the
+// tables hold now. The editor fills these with its message dialog, its
+// progress window and the table registry; the command-line tool with its own.
+//
+// An operation may run on a thread of its own (the editor runs them off the
+// window's thread): every call below then comes from that thread, and the
+// feedback passes it on to where the user sees it.
 #include <cstddef>
 #include <memory>
 #include <string>
 
+#include "link/ControllerProgress.h"
 #include "link/ControllerTexts.h"
 #include "program/ProgramLines.h"
 
@@ -32,8 +38,14 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // Shows a notice (Windows-1252) until the returned object is destroyed.
     virtual std::unique_ptr<BusyNotice> ShowBusy(const std::string& text) = 0;
-    // A failed operation; by default its original text as a message.
-    virtual void ShowFailure(const ControllerFailure& failure) { ShowMessage(failure.original); }
+    // A failed or cancelled operation; by default its original text as a
+    // message. When `failure.offerWrite` the user may ask, in answer, to
+    // write the open program into the controller: true for that.
+    virtual bool ShowFailure(const ControllerFailure& failure)
+    {
+        ShowMessage(failure.original);
+        return false;
+    }
     // A write sends program line `position` (from 1) of `total`; by default
     // the notice is the line's first 32 characters.
     virtual std::unique_ptr<BusyNotice> ShowWriteProgress(std::size_t /*position*/, std::size_t /*total*/,
@@ -44,6 +56,20 @@ public:
     // The outcome of a finished operation, for a status line; by default
     // not shown.
     virtual void ShowStatus(const std::string&) {}
+
+    // How far the operation has got: at the start of each phase and after
+    // each line or block. Counting the seconds of a timed phase between two
+    // reports is the shower's own job. By default not shown.
+    virtual void ShowProgress(const ControllerProgress&) {}
+    // Asked at each safe point of an operation: after the link is made,
+    // after the erase, between two lines or blocks. True stops the operation
+    // there, as a cancelled failure that says what the controller holds.
+    // Must be cheap and safe to call from the operation's thread.
+    virtual bool CancelRequested() { return false; }
+    // Asked before an operation other than "Grabar" (a test) erases the
+    // controller to write `lines` into it, as "Grabar" asks first: true to go
+    // on. By default yes.
+    virtual bool ConfirmWrite(const ProgramLines& /*lines*/) { return true; }
 };
 
 class ProgramSource {

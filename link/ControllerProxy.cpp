@@ -1,5 +1,6 @@
 #include "link/ControllerProxy.h"
 
+#include <atomic>
 #include <chrono>
 #include <iterator>
 #include <optional>
@@ -21,6 +22,18 @@ const char* const kTestNotice = "Probando . . .";
 const char* const kWaitNotice = "Esperando . . .";
 const char* const kReadNotice = "Leyendo QMT. . .";
 const int kUnlistedRawIrSlots = 30;
+// What the erase notice announces, in seconds.
+const unsigned kEraseAnnouncedSeconds = 20;
+// Rough bytes on the wire both ways, for the time left of a write: a command
+// line, its echo and "ok"; a raw IR block, its header and acknowledgements.
+const std::size_t kReplyOverhead = 6;
+const std::size_t kRawIrBlockWireBytes = 512 + 512 / 8;
+
+// Stops an operation at a safe point; caught where failures are reported.
+class ControllerCancelledException : public ZentrolaException {
+public:
+    ControllerCancelledException() : ZentrolaException("cancelado") {}
+};
 
 // Used until someone installs real feedback: nothing shown, nothing fails.
 class SilentFeedback : public ControllerFeedback {
@@ -38,6 +51,12 @@ void CommandDroppingReply(MvcpLink& link, const std::string& command)
 {
     std::vector<std::string> dropped;
     link.Command(command, dropped);
+}
+
+std::size_t WireWeight(const std::string& line)
+{
+    const std::size_t command = 2 * (line.size() + 1) + kReplyOverhead;
+    return StartsWith(line, 'C') ? command + kRawIrBlockWireBytes : command;
 }
 
 bool IsBlockEmpty(const std::vector<unsigned char>& block)
@@ -61,6 +80,7 @@ Result ControllerProxy::Reporting(ControllerOperation operation, Result failure,
 {
     ControllerFailure report;
     report.operation = operation;
+    writeAsked = false;
     try {
         return body();
     } catch (const ControllerNotFoundException& e) {
@@ -70,11 +90,44 @@ Result ControllerProxy::Reporting(ControllerOperation operation, Result failure,
         report.original = e.what();
     } catch (const SerialPortException& e) {
         report.original = e.what();
+    } catch (const ControllerCancelledException& e) {
+        report.original = e.what();
+        report.cancelled = true;
     }
     if (describe)
         describe(report);
-    Feedback().ShowFailure(report);
+    writeAsked = Feedback().ShowFailure(report) && report.offerWrite;
     return failure;
+}
+
+void ControllerProxy::StopIfCancelled()
+{
+    if (Feedback().CancelRequested())
+        throw ControllerCancelledException();
+}
+
+void ControllerProxy::BeginPhase(ControllerPhase phase, unsigned announcedSeconds, const std::string& subject)
+{
+    progress = ControllerProgress();
+    progress.phase = phase;
+    progress.phaseStart = ProgressClock::now();
+    progress.announcedSeconds = announcedSeconds;
+    progress.subject = subject;
+    Feedback().ShowProgress(progress);
+}
+
+void ControllerProxy::ReportProgress()
+{
+    Feedback().ShowProgress(progress);
+}
+
+// The link made, or the operation stopped if the user asked meanwhile.
+std::unique_ptr<MvcpLink> ControllerProxy::Connect()
+{
+    BeginPhase(ControllerPhase::Connecting);
+    auto link = std::make_unique<MvcpLink>(kExpectedIdentification);
+    StopIfCancelled();
+    return link;
 }
 
 ControllerProxy& TheControllerProxy()
@@ -120,40 +173,63 @@ int ControllerProxy::WriteProgram(const ProgramLines& lines)
     const int result = Reporting(
         ControllerOperation::Write, -1,
         [&] {
-            MvcpLink link(kExpectedIdentification);
+            const auto link = Connect();
             {
                 auto notice = Feedback().ShowBusy(kEraseNotice);
+                BeginPhase(ControllerPhase::Erasing, kEraseAnnouncedSeconds);
                 reached = ControllerContent::Nothing;
-                link.EraseProgram();
+                link->EraseProgram();
             }
-            CommandDroppingReply(link, "R HABILITADO N");
+            StopIfCancelled();
+            CommandDroppingReply(*link, "R HABILITADO N");
 
+            // Told with the first line.
+            progress = ControllerProgress();
+            progress.phase = ControllerPhase::Writing;
+            progress.phaseStart = ProgressClock::now();
+            progress.total = lines.size();
+            for (const std::string& line : lines) {
+                progress.bytesTotal += WireWeight(line);
+                progress.blocksTotal += StartsWith(line, 'C') ? 1 : 0;
+            }
             bool enableWifi = false;
             for (const std::string& line : lines) {
+                if (written > 0)
+                    StopIfCancelled();
+                progress.subject = line;
+                ReportProgress();
                 auto notice = Feedback().ShowWriteProgress(written + 1, lines.size(), line);
                 if (StartsWith(line, 'C')) {
-                    SendRawIrLine(link, line);
+                    SendRawIrLine(*link, line);
+                    ++progress.blocksDone;
                 } else if (IsWirelessSwitchLine(line)) {
                     enableWifi = EnablesWireless(line);
                 } else {
-                    CommandDroppingReply(link, line);
+                    CommandDroppingReply(*link, line);
                 }
                 ++written;
                 reached = ControllerContent::Incomplete;
+                progress.done = written;
+                progress.bytesDone += WireWeight(line);
             }
-            knownProgram = lines;
+            if (!lines.empty())
+                ReportProgress();
 
             if (enableWifi) {
                 reached = ControllerContent::WithoutWireless;
                 auto notice = Feedback().ShowBusy(kWifiNotice);
-                CommandDroppingReply(link, "R HABILITADO Y");
+                BeginPhase(ControllerPhase::EnablingWireless);
+                CommandDroppingReply(*link, "R HABILITADO Y");
             }
+            // Only a write that did everything tells what the controller holds.
+            knownProgram = lines;
             return 0;
         },
         [&](ControllerFailure& failure) {
             failure.content = reached;
             failure.linesWritten = written;
             failure.linesTotal = lines.size();
+            failure.offerWrite = reached != ControllerContent::Untouched || failure.cancelled;
         });
     // A write that fails before its erase leaves the controller as it was.
     if (result == 0)
@@ -184,40 +260,77 @@ int ControllerProxy::TestLine(const std::string& target)
     const ProgramLines current = Source().CurrentProgram();
     std::optional<std::size_t> written;
     if (current != knownProgram) {
-        auto notice = Feedback().ShowBusy(kWriteNotice);
-        if (WriteProgram(current) != 0)
+        if (!Feedback().ConfirmWrite(current))
+            return -1;
+        if (!WriteFirst(current))
             return -1;
         written = current.size();
     }
+    for (;;) {
+        const int result = TestWritten(target);
+        if (result == 0) {
+            ShowStatus(TestedStatusText(target, written, MillisecondsSince(start)));
+            return 0;
+        }
+        // The controller holds another program: the user chose to write the
+        // open one, and the test follows.
+        if (!writeAsked || !WriteFirst(current))
+            return -1;
+        written = current.size();
+    }
+}
+
+bool ControllerProxy::WriteFirst(const ProgramLines& lines)
+{
+    auto notice = Feedback().ShowBusy(kWriteNotice);
+    return WriteProgram(lines) == 0;
+}
+
+int ControllerProxy::TestWritten(const std::string& target)
+{
     auto notice = Feedback().ShowBusy(kTestNotice);
-    const int result = Reporting(ControllerOperation::Test, -1, [&] {
-        MvcpLink link(kExpectedIdentification);
-        CommandDroppingReply(link, "T " + target);
-        return 0;
-    });
-    if (result == 0)
-        ShowStatus(TestedStatusText(target, written, MillisecondsSince(start)));
-    return result;
+    bool refused = false;
+    return Reporting(
+        ControllerOperation::Test, -1,
+        [&] {
+            const auto link = Connect();
+            BeginPhase(ControllerPhase::Testing, 0, target);
+            try {
+                CommandDroppingReply(*link, "T " + target);
+            } catch (const MvcpException&) {
+                refused = true;
+                throw;
+            }
+            return 0;
+        },
+        [&](ControllerFailure& failure) { failure.offerWrite = refused && failure.original == "error: T " + target; });
 }
 
 int ControllerProxy::SendAndWait(const std::string& command, const std::string& waitNotice)
 {
     const auto work = Feedback().BeginWork();
-    return Reporting(ControllerOperation::Learn, -1, [&] {
-        MvcpLink link(kExpectedIdentification);
-        auto notice = Feedback().ShowBusy(waitNotice.empty() ? kWaitNotice : waitNotice.c_str());
-        CommandDroppingReply(link, command);
-        return 0;
-    });
+    bool waiting = false;
+    return Reporting(
+        ControllerOperation::Learn, -1,
+        [&] {
+            const auto link = Connect();
+            auto notice = Feedback().ShowBusy(waitNotice.empty() ? kWaitNotice : waitNotice.c_str());
+            BeginPhase(ControllerPhase::WaitingForKey, ActiveLinkTimeouts().normalMs / 1000, waitNotice);
+            waiting = true;
+            CommandDroppingReply(*link, command);
+            return 0;
+        },
+        [&](ControllerFailure& failure) { failure.noKey = waiting && failure.original == "timeout"; });
 }
 
 std::string ControllerProxy::ReadRawIr(const std::string& number)
 {
     const auto work = Feedback().BeginWork();
     return Reporting(ControllerOperation::Learn, std::string(), [&] {
-        MvcpLink link(kExpectedIdentification);
+        const auto link = Connect();
+        BeginPhase(ControllerPhase::Reading);
         std::vector<unsigned char> block;
-        link.ReadBlock("U" + number, block);
+        link->ReadBlock("U" + number, block);
         return IsBlockEmpty(block) ? std::string() : RawIrLine(number, block);
     });
 }
@@ -243,28 +356,43 @@ ProgramLines ControllerProxy::ListRawIrSlots(MvcpLink& link)
 
 void ControllerProxy::ReadAllRawIr(MvcpLink& link, ProgramLines& lines)
 {
-    for (const std::string& number : ListRawIrSlots(link)) {
+    const ProgramLines slots = ListRawIrSlots(link);
+    progress.blocksTotal = slots.size();
+    for (const std::string& number : slots) {
+        StopIfCancelled();
+        ReportProgress();
         std::vector<unsigned char> block;
         link.ReadBlock("U" + number, block);
-        if (!IsBlockEmpty(block))
+        if (!IsBlockEmpty(block)) {
             lines.push_back(RawIrLine(number, block));
+            ++progress.done;
+        }
+        ++progress.blocksDone;
     }
 }
 
-int ControllerProxy::ReadProgram(ProgramLines& lines)
+int ControllerProxy::ReadProgram(ProgramLines& lines, ControllerPhase phase)
 {
     const auto work = Feedback().BeginWork();
     // Stays up until the end, also while a failure is shown.
     auto notice = Feedback().ShowBusy(kReadNotice);
     knownProgram.clear();
     return Reporting(ControllerOperation::Read, -1, [&] {
-        MvcpLink link(kExpectedIdentification);
+        const auto link = Connect();
+        BeginPhase(phase);
         std::vector<std::string> collected;
+        const auto readTable = [&](const char* command) {
+            StopIfCancelled();
+            link->Command(command, collected);
+            progress.done = collected.size();
+            ReportProgress();
+        };
         for (const char* command : {"B", "M", "N"})
-            link.Command(command, collected);
-        ReadAllRawIr(link, collected);
+            readTable(command);
+        ReadAllRawIr(*link, collected);
+        progress.blocksTotal = 0;
         for (const char* command : {"S", "V", "A", "R"})
-            link.Command(command, collected);
+            readTable(command);
 
         // Appended only now, so a failure leaves the caller's list as it was.
         ProgramLines read;
@@ -283,12 +411,13 @@ int ControllerProxy::QueryLines(const std::string& command, ProgramLines& lines)
 {
     const auto work = Feedback().BeginWork();
     return Reporting(ControllerOperation::Learn, -1, [&] {
-        MvcpLink link(kExpectedIdentification);
+        const auto link = Connect();
+        BeginPhase(ControllerPhase::Reading);
         ProgramLines reply;
         if (StartsWith(command, 'C'))
-            ReadAllRawIr(link, reply);
+            ReadAllRawIr(*link, reply);
         else
-            link.Command(command, reply);
+            link->Command(command, reply);
         lines.insert(lines.end(), reply.begin(), reply.end());
         return 0;
     });
@@ -296,11 +425,15 @@ int ControllerProxy::QueryLines(const std::string& command, ProgramLines& lines)
 
 bool ControllerProxy::WriteToController(const ProgramLines& lines)
 {
-    const auto start = std::chrono::steady_clock::now();
-    if (WriteProgram(lines) != 0)
-        return false;
-    ShowStatus(WrittenStatusText(lines.size(), MillisecondsSince(start)));
-    return true;
+    for (;;) {
+        const auto start = std::chrono::steady_clock::now();
+        if (WriteProgram(lines) == 0) {
+            ShowStatus(WrittenStatusText(lines.size(), MillisecondsSince(start)));
+            return true;
+        }
+        if (!writeAsked)
+            return false;
+    }
 }
 
 bool ControllerProxy::ReadFromController(ProgramLines& lines)

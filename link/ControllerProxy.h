@@ -1,8 +1,14 @@
 #pragma once
 // The controller operations: write the whole program, read it back, test one
 // item, learn codes. Each operation opens its own link, shows its busy
-// notices, reports failures to the user and returns success or failure.
+// notices and its progress, stops at a safe point when the user cancels,
+// reports failures to the user and returns success or failure.
+//
+// One operation at a time, on any one thread; the content warning may be
+// read from another thread meanwhile.
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "link/ControllerFeedback.h"
@@ -13,13 +19,17 @@ class MvcpLink;
 class ControllerProxy {
 public:
     int WriteProgram(const ProgramLines& lines);
-    int ReadProgram(ProgramLines& lines);
+    // `phase` is Verifying when the read checks a write.
+    int ReadProgram(ProgramLines& lines, ControllerPhase phase = ControllerPhase::Reading);
+    // Writes the program first when the controller may hold another one,
+    // once the feedback confirmed it.
     int TestLine(const std::string& target);
     // The notice says what the user should do while the controller waits;
     // by default "Esperando . . .".
     int SendAndWait(const std::string& command, const std::string& notice = std::string());
     std::string ReadRawIr(const std::string& number);
     int QueryLines(const std::string& command, ProgramLines& lines);
+    // Writes again while the user asks so after a failure or a cancel.
     bool WriteToController(const ProgramLines& lines);
     bool ReadFromController(ProgramLines& lines);
 
@@ -45,12 +55,22 @@ private:
     Result Reporting(ControllerOperation operation, Result failure, Body body,
                      const std::function<void(ControllerFailure&)>& describe = {});
 
+    void StopIfCancelled();
+    void BeginPhase(ControllerPhase phase, unsigned announcedSeconds = 0, const std::string& subject = {});
+    void ReportProgress();
+    std::unique_ptr<MvcpLink> Connect();
+    bool WriteFirst(const ProgramLines& lines);
+    int TestWritten(const std::string& target);
+
     void SendRawIrLine(MvcpLink& link, const std::string& line);
     ProgramLines ListRawIrSlots(MvcpLink& link);
     void ReadAllRawIr(MvcpLink& link, ProgramLines& lines);
 
     ProgramLines knownProgram;
-    ControllerContent content = ControllerContent::Untouched;
+    std::atomic<ControllerContent> content{ControllerContent::Untouched};
+    ControllerProgress progress;
+    // The user answered the last failure by asking to write the open program.
+    bool writeAsked = false;
     ControllerFeedback* feedback = nullptr;
     ProgramSource* source = nullptr;
 };

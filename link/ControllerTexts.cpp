@@ -90,10 +90,63 @@ std::string ContentText(const ControllerFailure& failure)
     return ControllerContentWarning(failure.content);
 }
 
+std::string CancelledHeading(ControllerOperation operation)
+{
+    switch (operation) {
+    case ControllerOperation::Write:
+        return "Grabaci\xF3n cancelada.";
+    case ControllerOperation::Test:
+        return "Prueba cancelada.";
+    case ControllerOperation::Read:
+        return "Lectura cancelada. El controlador y el programa abierto siguen como estaban.";
+    case ControllerOperation::Learn:
+        return "Aprendizaje cancelado.";
+    }
+    return {};
+}
+
+// What the controller holds after a cancelled write, exactly.
+std::string CancelledContent(const ControllerFailure& failure)
+{
+    switch (failure.content) {
+    case ControllerContent::Untouched:
+        return "El controlador conserva el programa que ten\xEDa.";
+    case ControllerContent::Nothing:
+        return "El controlador qued\xF3 sin programa.";
+    case ControllerContent::Incomplete:
+        return "El controlador qued\xF3 con las primeras " + std::to_string(failure.linesWritten) + " de " +
+               LineCountText(failure.linesTotal) + " del programa.";
+    case ControllerContent::WithoutWireless:
+        return "El controlador qued\xF3 sin habilitar WIFI.";
+    }
+    return {};
+}
+
+std::string CancelledMessage(const ControllerFailure& failure)
+{
+    std::string message = CancelledHeading(failure.operation);
+    if (failure.operation == ControllerOperation::Write)
+        message += "\n" + CancelledContent(failure);
+    return message;
+}
+
 } // namespace
+
+const char* const kWriteAgainQuestion = "\xBFGrabar de nuevo el programa abierto en el controlador?";
+const char* const kWriteOpenQuestion = "\xBFGrabar el programa abierto en el controlador?";
 
 std::string ControllerFailureMessage(const ControllerFailure& failure)
 {
+    if (failure.cancelled)
+        return CancelledMessage(failure);
+    if (failure.noKey)
+        return "No lleg\xF3 ninguna tecla.";
+    // A test refused although the program was written: the controller's
+    // program is not the open one.
+    if (failure.operation == ControllerOperation::Test && failure.offerWrite)
+        return "El controlador tiene otro programa: no conoce lo que se quiso probar (" +
+               Quoted(failure.original.substr(failure.original.find(' ') + 1)) + ").\n" + failure.original;
+
     const std::string cause =
         failure.link ? LinkCause(*failure.link, kExpectedIdentification) : ExchangeCause(failure.original);
     const std::string heading = Heading(failure.operation);

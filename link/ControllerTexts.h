@@ -25,6 +25,9 @@ struct ControllerFailure {
     ControllerContent content = ControllerContent::Untouched;
     std::size_t linesWritten = 0; // of linesTotal, when content is Incomplete
     std::size_t linesTotal = 0;
+    bool cancelled = false;  // the user stopped the operation at a safe point
+    bool offerWrite = false; // writing the open program would mend it
+    bool noKey = false;      // a learn waited for the remote's key in vain
 };
 
 // A write or a read that failed: "Error escribiendo el dispositivo",
@@ -36,8 +39,18 @@ extern const char* const kDeviceReadError;
 // One message for the failure: the cause in Spanish (after "Error escribiendo
 // el dispositivo: " or "Error leyendo el dispositivo: " for a write or read),
 // the original text on the second line, then what the controller holds now
-// when a write damaged its program.
+// when a write damaged its program. A cancelled operation says only that,
+// and for a write exactly what the controller holds ("las primeras 24 de 74
+// líneas"); a refused test that the controller holds another program; a
+// learn that no key reached "No llegó ninguna tecla".
 std::string ControllerFailureMessage(const ControllerFailure& failure);
+
+// What the editor asks after a failure that offers a write: after a failed
+// or cancelled write "¿Grabar de nuevo el programa abierto en el
+// controlador?"; after a refused test "¿Grabar el programa abierto en el
+// controlador?".
+extern const char* const kWriteAgainQuestion;
+extern const char* const kWriteOpenQuestion;
 
 // The lasting warning about a damaged program, or "" when there is none.
 std::string ControllerContentWarning(ControllerContent content);

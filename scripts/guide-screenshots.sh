@@ -5,7 +5,8 @@
 # out of it), the File menu, the About box, a cell error, the unsaved-changes
 # question, the question before a write, a controller failure, the review of a
 # program, the preview of an import and, with the simulated controller, the
-# notice while writing and the notice while learning.
+# progress window while writing, the message after a cancelled write and the
+# progress window while learning.
 #
 # Usage: guide-screenshots.sh [ZENTROLA [OUTDIR [ZENTROLA_SIM]]]
 #   defaults: build/zentrola, docs/images, build/zentrola-sim when present.
@@ -136,8 +137,9 @@ shot_area() {
 
 shot_window() { shot_area "$1" "$(outer_geometry "$2")"; }
 
-# Saves as $1 the editor's notice, with some of the window around it: the
-# notice is the editor's smallest visible window other than the main one.
+# Saves as $1 the editor's progress window (or message), with some of the
+# window around it: the smallest visible window of the editor other than the
+# main one.
 shot_notice() {
   local file=$1 what=$2 notice="" best=0 id w h x y
   for id in $(xdotool search --onlyvisible --pid "$editor" 2>/dev/null); do
@@ -290,9 +292,11 @@ shot_window importar-codigos.png "$preview"
 xdotool key Escape; sleep 0.3
 stop_editor
 
-# 6. Writing into the simulated controller: the notice while it erases.
+# 6. Writing into the simulated controller: the progress window while it
+# erases, counting the seconds; then, at the line rate, Escape cancels the
+# write and the message says what the controller holds.
 if [ -n "$sim" ]; then
-  "$sim" --erase-delay 6000 >"$work/sim.log" 2>&1 & simpid=$!
+  "$sim" --paced --erase-delay 3000 >"$work/sim.log" 2>&1 & simpid=$!
   pids+=("$simpid")
   for _ in $(seq 1 50); do [ -s "$work/sim.log" ] && break; sleep 0.1; done
   start_editor "$work/ejemplo.zolp"
@@ -301,7 +305,12 @@ if [ -n "$sim" ]; then
   sleep 0.3
   xdotool key alt+s
   sleep 2.5
-  shot_notice aviso-grabando.png "busy notice"
+  shot_notice progreso-grabando.png "progress window"
+  sleep 1.5
+  xdotool key Escape
+  sleep 1.5
+  shot_notice mensaje-cancelado.png "message after the cancel"
+  xdotool key alt+n; sleep 0.3
   stop_editor
   kill "$simpid" 2>/dev/null || true
   wait "$simpid" 2>/dev/null || true
@@ -317,7 +326,7 @@ if [ -n "$sim" ]; then
   for _ in 1 2 3 4 5; do xdotool key Right; sleep 0.1; done
   xdotool key space
   sleep 2
-  shot_notice aviso-aprender.png "learn notice"
+  shot_notice progreso-aprender.png "learn progress window"
   sleep 5
   IFS='x+' read -r w h x y <<<"$(outer_geometry "$main")"
   shot_area estado-aprendido.png "${w}x60+$x+$((y + h - 60))"

@@ -20,7 +20,11 @@ public:
     KeptFailures& operator=(const KeptFailures&) = delete;
 
     void ShowMessage(const std::string& text) override { Keep(text); }
-    void ShowFailure(const ControllerFailure& failure) override { Keep(ControllerFailureMessage(failure)); }
+    bool ShowFailure(const ControllerFailure& failure) override
+    {
+        Keep(ControllerFailureMessage(failure));
+        return false;
+    }
     std::unique_ptr<BusyNotice> ShowBusy(const std::string& text) override
     {
         return shown ? shown->ShowBusy(text) : std::make_unique<BusyNotice>();
@@ -35,6 +39,12 @@ public:
         if (shown)
             shown->ShowStatus(text);
     }
+    void ShowProgress(const ControllerProgress& progress) override
+    {
+        if (shown)
+            shown->ShowProgress(progress);
+    }
+    bool CancelRequested() override { return shown && shown->CancelRequested(); }
 
     // The failures kept since the last call, one per line.
     std::string Take()
@@ -64,18 +74,22 @@ std::optional<LearnedRow> LearnTableRow(RecordLista& table, int row)
     UndoStep step;
     if (!LearnNumberIsValid(table, row))
         return std::nullopt;
-    table.SetModified(true);
 
     const RecordKind& kind = table.Kind();
     Rows rows = table.ReadRows();
     const std::size_t index = static_cast<std::size_t>(row);
     Row& fields = rows.at(index);
-    const LearnResult result = LearnRowCode(kind, fields, LearnNoticeText(kind, fields));
-    table.SetRow(row, fields);
+    const std::string notice = LearnNoticeText(kind, fields);
+    LearnResult result;
+    // The learn works on a copy of the row; the table takes it only when a
+    // code arrived, and only then is the program modified.
+    RunWork([&] { result = LearnRowCode(kind, fields, notice); });
 
     LearnedRow learned;
     learned.outcome = result.outcome;
     if (result.outcome == LearnOutcome::Learnt) {
+        table.SetRow(row, fields);
+        table.SetModified(true);
         const std::optional<std::size_t> same = RowWithSameCode(kind, rows, index);
         learned.status = LearntStatusText(kind, fields, same ? &rows[*same] : nullptr);
     } else {

@@ -16,7 +16,8 @@ void TestRecordRow(RecordLista& table, int row)
         return;
     }
     const Row fields = table.ReadRows().at(static_cast<size_t>(row));
-    TheControllerProxy().TestLine(table.Kind().TestTarget(fields));
+    const std::string target = table.Kind().TestTarget(fields);
+    RunWork([&target] { TheControllerProxy().TestLine(target); });
 
     wxGrid* grid = table.GetGrid();
     grid->SetGridCursor(row, grid->GetNumberCols() - 1);

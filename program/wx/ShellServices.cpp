@@ -8,6 +8,7 @@ namespace {
 
 MessageDisplay installedDisplay = nullptr;
 DialogParentSource installedParent = nullptr;
+WorkRunner installedRunner = nullptr;
 
 } // namespace
 
@@ -19,6 +20,19 @@ void SetMessageDisplay(MessageDisplay display)
 void SetDialogParentSource(DialogParentSource source)
 {
     installedParent = source;
+}
+
+void SetWorkRunner(WorkRunner runner)
+{
+    installedRunner = runner;
+}
+
+void RunWork(const std::function<void()>& work)
+{
+    if (installedRunner)
+        installedRunner(work);
+    else
+        work();
 }
 
 void DisplayMessage(const std::string& text)

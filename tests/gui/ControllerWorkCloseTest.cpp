@@ -1,75 +1,113 @@
-// Closing the main window while controller work runs: the close waits for
-// the work to end, and the window stays whole until then.
+// Closing the main window while controller work runs, in each phase: the
+// user is asked, the work stops at its next safe point and says what the
+// controller holds, and the window closes after it; it stays whole until
+// then. Answered "No", the work goes on and the window stays.
 #include <gtest/gtest.h>
 
+#include "app/BackgroundWork.h"
 #include "app/CommandIds.h"
+#include "app/WriteQuestion.h"
+#include "tables/ListaComandosIRNEC.h"
 #include "tests/gui/EditorFixture.h"
 
 namespace {
 
-// The editor's own feedback, closing the window as the user would (the
-// window's close box) when the first busy notice shows.
-class ClosingOnFirstNotice : public ControllerFeedback {
-public:
-    ClosingOnFirstNotice(ControllerFeedback& editor, wxFrame& frame) : editor(editor), frame(frame) {}
+const ProgramLines kProgram = {"B1 0 1", "N1 20DF10EF R 1", "N2 20DF40BF R 1"};
 
-    void ShowMessage(const std::string& text) override { editor.ShowMessage(text); }
-    void ShowFailure(const ControllerFailure& failure) override { editor.ShowFailure(failure); }
-    std::unique_ptr<BusyNotice> ShowWriteProgress(std::size_t position, std::size_t total,
-                                                  const std::string& line) override
-    {
-        return Closing(editor.ShowWriteProgress(position, total, line));
-    }
-    void ShowStatus(const std::string& text) override { editor.ShowStatus(text); }
-    std::unique_ptr<BusyNotice> ShowBusy(const std::string& text) override { return Closing(editor.ShowBusy(text)); }
-    std::unique_ptr<ControllerWorkScope> BeginWork() override { return editor.BeginWork(); }
-
-private:
-    std::unique_ptr<BusyNotice> Closing(std::unique_ptr<BusyNotice> notice)
-    {
-        if (!closed) {
-            closed = true;
-            frame.Close();
-        }
-        return notice;
-    }
-
-    ControllerFeedback& editor;
-    wxFrame& frame;
-    bool closed = false;
+struct CloseCase {
+    const char* name;
+    ControllerPhase phase;
+    std::size_t done;
+    std::string message; // the last message shown, what the controller holds
 };
 
-using ControllerWorkCloseTest = EditorTest;
+class ControllerWorkCloseTest : public EditorTest, public ::testing::WithParamInterface<CloseCase> {
+protected:
+    void StartWork(ControllerPhase phase)
+    {
+        SimController::Options options;
+        options.announce = false;
+        options.eraseDelayMs = 200;
+        options.learnDelayMs = 200;
+        sim = std::make_unique<SimController>(options);
+        PortOverride() = sim->DevicePath();
+        if (phase == ControllerPhase::WaitingForKey)
+            ClickCell(*Get<ListaComandosIRNEC>().GetGrid(), 0, 5);
+        else if (phase == ControllerPhase::Reading)
+            Command(kReadFromControllerCommand);
+        else
+            Command(kWriteToControllerCommand);
+    }
+};
 
-TEST_F(ControllerWorkCloseTest, CloseDuringAWriteThatFailsWaitsForItsEnd)
+TEST_P(ControllerWorkCloseTest, AsksCancelsSaysWhatTheControllerHoldsAndCloses)
 {
-    LoadAllFromProgram({"B1 0 1", "N1 20DF10EF R 1", "N2 20DF40BF R 1"});
+    const CloseCase& c = GetParam();
+    LoadAllFromProgram(kProgram);
     SetAllModified(false);
-    SimController& controller = StartSim();
-    ActiveLinkTimeouts().normalMs = 300;
-    controller.InjectFault(SimController::Fault::Silence, "N1"); // then the controller goes silent
-
-    WxControllerFeedback editor;
-    ClosingOnFirstNotice closing(editor, *frame);
-    TheControllerProxy().SetFeedback(&closing);
+    bool closed = false;
+    SetProgressProbeForTesting([&](const ControllerProgress& progress) {
+        if (closed || progress.phase != c.phase || progress.done != c.done)
+            return;
+        closed = true;
+        frame->Close();
+        // Still whole while the work runs.
+        EXPECT_EQ(MainWindow(), frame);
+        EXPECT_FALSE(frame->IsBeingDeleted());
+        EXPECT_EQ(Listas.size(), 8u);
+    });
     {
         MessageRecorder messages;
-        QuestionAnswerer yes(wxYES); // write it, yes
-        Command(kWriteToControllerCommand);
-        ASSERT_EQ(messages.Texts().size(), 1u);
-        EXPECT_EQ(messages.Texts().front().rfind("Error escribiendo el dispositivo", 0), 0u)
-            << messages.Texts().front();
+        QuestionAnswerer yes(wxYES); // write it, yes; close, yes
+        StartWork(c.phase);
+        ASSERT_FALSE(messages.Texts().empty());
+        EXPECT_EQ(messages.Texts().back(), c.message);
+        EXPECT_EQ(yes.Questions().back(), kCloseDuringWorkQuestion);
     }
-    InstallControllerFeedback();
+    SetProgressProbeForTesting(nullptr);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(TheControllerProxy().KnownProgram().empty());
 
-    EXPECT_EQ(MainWindow(), frame);
-    EXPECT_FALSE(frame->IsBeingDeleted());
-    EXPECT_FALSE(wxPendingDelete.Member(frame));
-    EXPECT_EQ(Listas.size(), 8u);
-
-    // The close the user asked for comes once the work is over.
     EXPECT_TRUE(YieldUntil([] { return MainWindow() == nullptr; }));
     frame = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, ControllerWorkCloseTest,
+    ::testing::Values(
+        CloseCase{"Connecting", ControllerPhase::Connecting, 0,
+                  "Grabaci\xF3n cancelada.\nEl controlador conserva el programa que ten\xEDa."},
+        CloseCase{"Erasing", ControllerPhase::Erasing, 0, "Grabaci\xF3n cancelada.\nEl controlador qued\xF3 sin programa."},
+        CloseCase{"Writing", ControllerPhase::Writing, 0,
+                  "Grabaci\xF3n cancelada.\nEl controlador qued\xF3 con las primeras 1 de 3 l\xEDneas del programa."},
+        CloseCase{"Reading", ControllerPhase::Reading, 0,
+                  "Lectura cancelada. El controlador y el programa abierto siguen como estaban."},
+        CloseCase{"WaitingForKey", ControllerPhase::WaitingForKey, 0, "Aprendizaje cancelado."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using ControllerWorkCloseRefusedTest = EditorTest;
+
+TEST_F(ControllerWorkCloseRefusedTest, AnsweredNoTheWorkGoesOnAndTheWindowStays)
+{
+    LoadAllFromProgram(kProgram);
+    SetAllModified(false);
+    SimController& controller = StartSim();
+    bool asked = false;
+    SetProgressProbeForTesting([&](const ControllerProgress& progress) {
+        if (!asked && progress.phase == ControllerPhase::Writing) {
+            asked = true;
+            wxTEST_DIALOG(frame->Close(), ExpectMessageBox("Zentrola", kCloseDuringWorkQuestion, wxNO));
+        }
+    });
+    wxTEST_DIALOG(Command(kWriteToControllerCommand),
+                  ExpectMessageBox("Grabar en el controlador", WriteQuestionText("", kProgram.size()), wxYES));
+    SetProgressProbeForTesting(nullptr);
+
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(TheControllerProxy().KnownProgram(), kProgram);
+    EXPECT_EQ(controller.Stored('N').size(), 2u);
+    YieldBriefly();
+    EXPECT_EQ(MainWindow(), frame);
 }
 
 } // namespace

@@ -76,16 +76,21 @@ TEST_F(LearnTest, TheNoticeNamesTheKeyAndTheStatusBarWhatCameBack)
               "Apunte el control remoto al controlador y pulse la tecla de \xABRadio\xBB (C3)");
 }
 
-// A failed learn says so in its message and in the status bar; the FFFFFFFF
-// it leaves in an alias is drawn apart and explained, never taken for a code.
+// A failed learn says so in its message and in the status bar, and leaves
+// the row and the program as they were; an FFFFFFFF (what failed learns used
+// to leave in an alias) is drawn apart and explained, never taken for a code.
 TEST_F(LearnTest, AFailedLearnLooksLikeOne)
 {
     auto& aliases = Get<ListaAliasIR>();
     LoadAllFromProgram({"A13 20DF10EF", "XAL13|TV"});
     aliases.GetGrid()->SetCellValue(0, 2, "");
+    SetAllModified(false);
     wxTEST_DIALOG(ClickCell(*aliases.GetGrid(), 0, 3), ExpectMessage(kNoControllerMessage));
     EXPECT_EQ(Status(*frame), "A13: el aprendizaje fall\xF3");
-    EXPECT_EQ(Cell(aliases, 0, 2), "FFFFFFFF");
+    EXPECT_EQ(Cell(aliases, 0, 2), "");
+    EXPECT_FALSE(AnyModified());
+
+    aliases.GetGrid()->SetCellValue(0, 2, "FFFFFFFF");
 
     const wxGridCellRendererPtr renderer(aliases.GetGrid()->GetCellRenderer(0, 2));
     EXPECT_NE(dynamic_cast<FailedLearnRenderer*>(renderer.get()), nullptr);

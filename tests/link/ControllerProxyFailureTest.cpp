@@ -143,7 +143,7 @@ struct MidWriteCase {
     const char* commandPrefix;
     std::size_t afterBytes;
     const char* message;
-    bool programKnown; // the lines were all sent before the failure
+    bool programKnown; // the proxy takes the program as written
 };
 
 // Shown as the case's name in test names and failures.
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MidWriteCase{"SilentDuringErase", SimController::Fault::Silence, "@", 0, "timeout", false},
                       MidWriteCase{"BlockBytesSwallowed", SimController::Fault::DropBytes, "D2", 100, "timeout", false},
                       MidWriteCase{"RefusedWifiSwitch", SimController::Fault::RefuseAll, "R HABILITADO Y", 0,
-                                   "error: R HABILITADO Y", true},
+                                   "error: R HABILITADO Y", false},
                       MidWriteCase{"BadAcknowledgement", SimController::Fault::BadAck, "D2", 40, "error: D2", false},
                       MidWriteCase{"HeaderWithoutCount", SimController::Fault::HeaderWithoutCount, "D2", 0, "error: D2",
                                    false},

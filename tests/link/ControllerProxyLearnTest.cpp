@@ -77,6 +77,27 @@ TEST_F(LearnRawTest, RefusedLearnIsShownAfterItsNoticeCloses)
     EXPECT_EQ(feedback.events, (std::vector<std::string>{"+Esperando . . .", "-Esperando . . .", "!error: N7 L"}));
 }
 
+TEST_F(LearnRawTest, AKeyThatNeverComesIsSaidSoAfterTheCountdown)
+{
+    sim = std::make_unique<SimController>([] {
+        SimController::Options options = QuietOptions();
+        options.learnDelayMs = 1500; // past the per-byte timeout of 1 s
+        return options;
+    }());
+    PortOverride() = sim->DevicePath();
+
+    EXPECT_EQ(proxy.SendAndWait("N7 L", "Pulse N7"), -1);
+
+    ASSERT_FALSE(feedback.progress.empty());
+    const ControllerProgress& waiting = feedback.progress.back();
+    EXPECT_EQ(waiting.phase, ControllerPhase::WaitingForKey);
+    EXPECT_EQ(waiting.announcedSeconds, 1u);
+    EXPECT_EQ(waiting.subject, "Pulse N7");
+    ASSERT_EQ(feedback.failures.size(), 1u);
+    EXPECT_TRUE(feedback.failures[0].noKey);
+    EXPECT_EQ(ControllerFailureMessage(feedback.failures[0]), "No lleg\xF3 ninguna tecla.");
+}
+
 TEST_F(LearnRawTest, RefusedQueryIsShown)
 {
     ProgramLines lines;

@@ -89,5 +89,40 @@ TEST_F(TestLineTest, RefusedTestIsShownWhileItsNoticeIsUp)
     EXPECT_EQ(proxy.KnownProgram(), kProgram);
 }
 
+TEST_F(TestLineTest, TheWriteFirstIsAskedAndARefusalSendsNothing)
+{
+    feedback.confirmWrite = false;
+    EXPECT_EQ(proxy.TestLine("B1"), -1);
+    EXPECT_TRUE(TakeCommands().empty());
+    EXPECT_EQ(feedback.confirmed, std::vector<ProgramLines>{kProgram});
+    EXPECT_TRUE(feedback.messages.empty());
+
+    feedback.confirmWrite = true;
+    ASSERT_EQ(proxy.TestLine("B1"), 0);
+    ASSERT_EQ(proxy.TestLine("N1"), 0); // written: not asked again
+    EXPECT_EQ(feedback.confirmed.size(), 2u);
+}
+
+TEST_F(TestLineTest, AControllerHoldingAnotherProgramIsSaidSoAndTheOpenOneWrittenOnRequest)
+{
+    ASSERT_EQ(proxy.TestLine("B1"), 0);
+    ControllerProxy other; // someone else programs the controller meanwhile
+    ASSERT_EQ(other.WriteProgram({"B5 0 1"}), 0);
+    TakeCommands();
+    feedback.writesAsked = 1;
+
+    ASSERT_EQ(proxy.TestLine("N1"), 0);
+
+    ASSERT_EQ(feedback.failures.size(), 1u);
+    EXPECT_TRUE(feedback.failures[0].offerWrite);
+    EXPECT_EQ(ControllerFailureMessage(feedback.failures[0]),
+              "El controlador tiene otro programa: no conoce lo que se quiso probar (\xABN1\xBB).\nerror: T N1");
+    std::vector<std::string> expected = {"*", "T N1"};
+    const std::vector<std::string> writeAndTest = WriteAndTest(kProgram, "N1");
+    expected.insert(expected.end(), writeAndTest.begin(), writeAndTest.end());
+    EXPECT_EQ(TakeCommands(), expected);
+    EXPECT_EQ(proxy.KnownProgram(), kProgram);
+}
+
 } // namespace
 } // namespace proxytest

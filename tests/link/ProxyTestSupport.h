@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,45 @@ public:
         return std::make_unique<Notice>(*this, text);
     }
 
+    void ShowProgress(const ControllerProgress& shown) override
+    {
+        progress.push_back(shown);
+        if (cancelWhen && cancelWhen(shown))
+            cancel = true;
+    }
+
+    bool CancelRequested() override { return cancel; }
+
+    bool ConfirmWrite(const ProgramLines& lines) override
+    {
+        confirmed.push_back(lines);
+        return confirmWrite;
+    }
+
+    bool ShowFailure(const ControllerFailure& failure) override
+    {
+        failures.push_back(failure);
+        ControllerFeedback::ShowFailure(failure);
+        cancel = false;
+        cancelWhen = nullptr;
+        if (writesAsked == 0)
+            return false;
+        --writesAsked;
+        return true;
+    }
+
     std::vector<std::string> events;
     std::vector<std::string> messages;
     int openNotices = 0;
+    std::vector<ControllerProgress> progress;
+    std::vector<ControllerFailure> failures;
+    std::vector<ProgramLines> confirmed;
+    // The user cancels once a progress report matches; answers the write
+    // question; asks to write after this many failures.
+    std::function<bool(const ControllerProgress&)> cancelWhen;
+    bool cancel = false;
+    bool confirmWrite = true;
+    int writesAsked = 0;
 
 private:
     class Notice : public BusyNotice {

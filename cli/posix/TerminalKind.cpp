@@ -1,0 +1,8 @@
+#include "cli/TerminalKind.h"
+
+#include <unistd.h>
+
+bool IsInteractiveTerminal(std::FILE* stream)
+{
+    return isatty(fileno(stream)) == 1;
+}

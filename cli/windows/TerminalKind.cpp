@@ -1,0 +1,8 @@
+#include "cli/TerminalKind.h"
+
+#include <io.h>
+
+bool IsInteractiveTerminal(std::FILE* stream)
+{
+    return _isatty(_fileno(stream)) != 0;
+}
