@@ -160,6 +160,13 @@ void BackgroundWork::Cancel()
         showCancelling();
 }
 
+void BackgroundWork::Resume()
+{
+    cancel = false;
+    if (showWorking)
+        showWorking();
+}
+
 void BackgroundWork::Post(const ControllerProgress& progress)
 {
     {
@@ -219,6 +226,7 @@ void RunControllerWork(const std::function<void()>& work)
     MyFrame* frame = MainWindow();
     ProgressWindow window(frame, [&state] { state.Cancel(); });
     state.showCancelling = [&window] { window.ShowCancelling(); };
+    state.showWorking = [&window] { window.ShowWorking(); };
     const InputGuard guard(frame, window);
     const ReadOnlyTables readOnly;
     const CommandsDisabled disabled(frame);

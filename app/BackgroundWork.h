@@ -27,6 +27,9 @@ public:
     // the progress window says so.
     void Cancel();
     void RequestCancel() { cancel = true; }
+    // From the window's thread: the user chose to go on after a cancel
+    // (to write again); "Cancelar" works again.
+    void Resume();
     bool CancelRequested() const { return cancel; }
     bool Done() const { return done; }
 
@@ -34,6 +37,7 @@ private:
     friend void RunControllerWork(const std::function<void()>& work);
 
     std::function<void()> showCancelling;
+    std::function<void()> showWorking;
     std::mutex mutex;
     ControllerProgress latest;
     bool fresh = false;

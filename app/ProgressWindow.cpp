@@ -83,6 +83,12 @@ void ProgressWindow::ShowCancelling()
     cancelButton->Disable();
 }
 
+void ProgressWindow::ShowWorking()
+{
+    cancelButton->SetLabel(wxASCII_STR("Cancelar"));
+    cancelButton->Enable();
+}
+
 std::string ProgressWindow::ShownText() const
 {
     const std::string text = FromWx(phase->GetLabel());

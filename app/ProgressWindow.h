@@ -24,6 +24,8 @@ public:
     void Show(const ControllerProgress& progress);
     // After "Cancelar": the button says that the work stops at the next safe point.
     void ShowCancelling();
+    // "Cancelar" again, when the work goes on after all.
+    void ShowWorking();
 
     // What the window shows now (Windows-1252), for tests.
     std::string ShownText() const;

@@ -68,6 +68,9 @@ bool WxControllerFeedback::ShowFailure(const ControllerFailure& failure)
         const char* question =
             failure.operation == ControllerOperation::Test ? kWriteOpenQuestion : kWriteAgainQuestion;
         write = AskYesNo(MainWindow(), ToWx(message + "\n\n" + question), wxASCII_STR("Zentrola"), wxICON_WARNING);
+        BackgroundWork* work = BackgroundWork::Active();
+        if (write && work)
+            work->Resume();
     });
     return write;
 }

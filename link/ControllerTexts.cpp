@@ -145,7 +145,7 @@ std::string ControllerFailureMessage(const ControllerFailure& failure)
     // program is not the open one.
     if (failure.operation == ControllerOperation::Test && failure.offerWrite)
         return "El controlador tiene otro programa: no conoce lo que se quiso probar (" +
-               Quoted(failure.original.substr(failure.original.find(' ') + 1)) + ").\n" + failure.original;
+               Quoted(failure.original.substr(failure.original.rfind(' ') + 1)) + ").\n" + failure.original;
 
     const std::string cause =
         failure.link ? LinkCause(*failure.link, kExpectedIdentification) : ExchangeCause(failure.original);

@@ -20,8 +20,8 @@
 
 namespace {
 
-const ProgramLines kProgram = {"B1 0 1", "N1 20DF10EF R 1", "N2 20DF40BF R 1"};
-const std::string kWriteCaption = "Grabar en el controlador";
+// Three NEC commands; the tables add the remote parameters' lines.
+const ProgramLines kProgram = {"N1 20DF10EF R 1", "N2 20DF40BF R 1", "N3 20DF8877 R 1"};
 
 ProgressWindow* ShownProgressWindow()
 {
@@ -124,7 +124,9 @@ protected:
         SetAllModified(false);
     }
 
-    std::string WriteQuestion() const { return WriteQuestionText("", kProgram.size()); }
+    // The program as written, and the question before writing it.
+    static ProgramLines Written() { return CollectProgramLines(true); }
+    static std::string WriteQuestion() { return WriteQuestionText("", Written().size()); }
 
     long Received(const std::string& command) const
     {
@@ -141,7 +143,8 @@ TEST_F(BackgroundWorkTest, TheProgressWindowCountsTheEraseAndTheLinesWhileTheWin
     bool frameEnabled = false;
     const Probe probe([&](const ControllerProgress& progress) {
         if (Is(progress, ControllerPhase::Writing, 1)) {
-            EXPECT_TRUE(YieldUntil([] { return ProgressShown() == "Grabando l\xEDnea 2 de 3"; })) << ProgressShown();
+            const std::string second = "Grabando l\xEDnea 2 de " + std::to_string(Written().size());
+            EXPECT_TRUE(YieldUntil([&] { return ProgressShown() == second; })) << ProgressShown();
             frameEnabled = frame->IsEnabled();
         }
     });
@@ -154,8 +157,8 @@ TEST_F(BackgroundWorkTest, TheProgressWindowCountsTheEraseAndTheLinesWhileTheWin
     EXPECT_TRUE(shown.Saw("Borrando\x85 1 de 20 seg")); // time passed on screen during the erase
     EXPECT_TRUE(frameEnabled); // the tables scroll meanwhile
     EXPECT_EQ(ShownProgressWindow(), nullptr);
-    EXPECT_EQ(TheControllerProxy().KnownProgram(), kProgram);
-    EXPECT_EQ(sim->Stored('N').size(), 2u);
+    EXPECT_EQ(TheControllerProxy().KnownProgram(), Written());
+    EXPECT_EQ(sim->Stored('N').size(), 3u);
 }
 
 struct CancelCase {
@@ -163,31 +166,41 @@ struct CancelCase {
     int command;
     ControllerPhase phase;
     std::size_t done;
-    bool escape; // Escape instead of the button
-    std::vector<std::string> seen;
+    bool escape;             // Escape instead of the button
+    std::string holds;       // what the message says the controller holds; "" for a read
     std::size_t linesStored; // of kProgram, in the controller afterwards
 };
 
-std::string AskedAgain(const std::string& message)
+// Shown as the case's name in test names and failures.
+void PrintTo(const CancelCase& c, std::ostream* out)
 {
-    return "?" + message + "\n\n" + kWriteAgainQuestion;
+    *out << c.name;
 }
 
 std::vector<CancelCase> CancelCases()
 {
-    const std::string question = "?" + WriteQuestionText("", kProgram.size());
     return {
         {"WhileConnecting", kWriteToControllerCommand, ControllerPhase::Connecting, 0, false,
-         {question, AskedAgain("Grabaci\xF3n cancelada.\nEl controlador conserva el programa que ten\xEDa.")}, 0},
+         "El controlador conserva el programa que ten\xEDa.", 0},
         {"WhileErasing", kWriteToControllerCommand, ControllerPhase::Erasing, 0, false,
-         {question, AskedAgain("Grabaci\xF3n cancelada.\nEl controlador qued\xF3 sin programa.")}, 0},
+         "El controlador qued\xF3 sin programa.", 0},
         {"AtTheSecondLineWithEscape", kWriteToControllerCommand, ControllerPhase::Writing, 1, true,
-         {question,
-          AskedAgain("Grabaci\xF3n cancelada.\nEl controlador qued\xF3 con las primeras 2 de 3 l\xEDneas del programa.")},
-         2},
-        {"WhileReading", kReadFromControllerCommand, ControllerPhase::Reading, 0, false,
-         {"!Lectura cancelada. El controlador y el programa abierto siguen como estaban."}, 0},
+         "El controlador qued\xF3 con las primeras 2 de %d l\xEDneas del programa.", 2},
+        {"WhileReading", kReadFromControllerCommand, ControllerPhase::Reading, 0, false, "", 0},
     };
+}
+
+// What the user is shown after the cancel.
+std::vector<std::string> CancelSeen(const CancelCase& c, std::size_t total)
+{
+    if (c.command == kReadFromControllerCommand)
+        return {"!Lectura cancelada. El controlador y el programa abierto siguen como estaban."};
+    std::string holds = c.holds;
+    const std::size_t count = holds.find("%d");
+    if (count != std::string::npos)
+        holds.replace(count, 2, std::to_string(total));
+    return {"?" + WriteQuestionText("", total),
+            "?Grabaci\xF3n cancelada.\n" + holds + "\n\n" + kWriteAgainQuestion};
 }
 
 class CancelTest : public BackgroundWorkTest, public ::testing::WithParamInterface<CancelCase> {};
@@ -216,10 +229,12 @@ TEST_P(CancelTest, StopsAtTheNextSafePointAndSaysWhatTheControllerHolds)
     Command(c.command);
 
     EXPECT_TRUE(cancelled);
-    EXPECT_EQ(answers.seen, c.seen);
+    EXPECT_EQ(answers.seen, CancelSeen(c, Written().size()));
     EXPECT_TRUE(TheControllerProxy().KnownProgram().empty());
-    EXPECT_EQ(sim->Stored('B').size() + sim->Stored('N').size(), c.linesStored);
-    EXPECT_EQ(CollectProgramLines(true), kProgram); // the open program stays
+    EXPECT_EQ(sim->Stored('N').size(), c.linesStored);
+    const ProgramLines open = Written(); // stays as it was
+    ASSERT_EQ(open.size(), kProgram.size() + 12);
+    EXPECT_EQ(ProgramLines(open.begin(), open.begin() + 3), kProgram);
     EXPECT_FALSE(AnyModified());
 }
 
@@ -242,8 +257,8 @@ TEST_F(BackgroundWorkTest, WritingAgainAfterACancelWritesTheWholeProgram)
     Command(kWriteToControllerCommand);
 
     EXPECT_EQ(answers.seen.size(), 2u);
-    EXPECT_EQ(TheControllerProxy().KnownProgram(), kProgram);
-    EXPECT_EQ(sim->Stored('N').size(), 2u);
+    EXPECT_EQ(TheControllerProxy().KnownProgram(), Written());
+    EXPECT_EQ(sim->Stored('N').size(), 3u);
     EXPECT_EQ(Received("@"), 2);
 }
 
@@ -278,7 +293,7 @@ TEST_F(BackgroundWorkTest, ClicksKeysAndCommandsDuringTheWorkAreDroppedNotQueued
     EXPECT_EQ(Received("B"), 0);
     EXPECT_FALSE(editable);
     EXPECT_TRUE(nec.IsEditable());
-    EXPECT_EQ(CollectProgramLines(true), kProgram);
+    EXPECT_EQ(Written()[0], kProgram[0]);
 }
 
 TEST_F(BackgroundWorkTest, ProbarAsksBeforeItWritesAsGrabarDoes)
@@ -324,7 +339,7 @@ TEST_F(BackgroundWorkTest, ARefusedTestSaysTheControllerHoldsAnotherProgramAndWr
                                    kWriteOpenQuestion);
     EXPECT_EQ(Received("T N1"), 2);
     EXPECT_EQ(Received("@"), 1);
-    EXPECT_EQ(sim->Stored('N').size(), 2u);
+    EXPECT_EQ(sim->Stored('N').size(), 3u);
 }
 
 TEST_F(BackgroundWorkTest, ALearnCountsDownAndMarksTheProgramOnlyWhenACodeCame)
@@ -346,7 +361,7 @@ TEST_F(BackgroundWorkTest, ALearnCountsDownAndMarksTheProgramOnlyWhenACodeCame)
     EXPECT_TRUE(std::any_of(shown.texts.begin(), shown.texts.end(), [](const std::string& text) {
         return text.find("\nPulse la tecla del mando: quedan 2 s") != std::string::npos;
     }));
-    EXPECT_EQ(CollectProgramLines(true)[2], "N2 20DF8877 N 1");
+    EXPECT_EQ(Written()[1], "N2 20DF8877 N 1");
 
     // No key within the controller's wait: said so, nothing changes.
     SetAllModified(false);
@@ -357,7 +372,7 @@ TEST_F(BackgroundWorkTest, ALearnCountsDownAndMarksTheProgramOnlyWhenACodeCame)
     ClickCell(*nec.GetGrid(), 0, 5);
     EXPECT_EQ(answers.seen, std::vector<std::string>{"!No lleg\xF3 ninguna tecla."});
     EXPECT_FALSE(AnyModified());
-    EXPECT_EQ(CollectProgramLines(true)[1], "N1 20DF10EF R 1");
+    EXPECT_EQ(Written()[0], "N1 20DF10EF R 1");
 }
 
 } // namespace

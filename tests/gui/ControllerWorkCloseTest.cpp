@@ -12,7 +12,7 @@
 
 namespace {
 
-const ProgramLines kProgram = {"B1 0 1", "N1 20DF10EF R 1", "N2 20DF40BF R 1"};
+const ProgramLines kProgram = {"N1 20DF10EF R 1", "N2 20DF40BF R 1", "N3 20DF8877 R 1"};
 
 struct CloseCase {
     const char* name;
@@ -20,6 +20,12 @@ struct CloseCase {
     std::size_t done;
     std::string message; // the last message shown, what the controller holds
 };
+
+// Shown as the case's name in test names and failures.
+void PrintTo(const CloseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ControllerWorkCloseTest : public EditorTest, public ::testing::WithParamInterface<CloseCase> {
 protected:
@@ -79,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Grabaci\xF3n cancelada.\nEl controlador conserva el programa que ten\xEDa."},
         CloseCase{"Erasing", ControllerPhase::Erasing, 0, "Grabaci\xF3n cancelada.\nEl controlador qued\xF3 sin programa."},
         CloseCase{"Writing", ControllerPhase::Writing, 0,
-                  "Grabaci\xF3n cancelada.\nEl controlador qued\xF3 con las primeras 1 de 3 l\xEDneas del programa."},
+                  "Grabaci\xF3n cancelada.\nEl controlador qued\xF3 con las primeras 1 de 15 l\xEDneas del programa."},
         CloseCase{"Reading", ControllerPhase::Reading, 0,
                   "Lectura cancelada. El controlador y el programa abierto siguen como estaban."},
         CloseCase{"WaitingForKey", ControllerPhase::WaitingForKey, 0, "Aprendizaje cancelado."}),
@@ -100,12 +106,13 @@ TEST_F(ControllerWorkCloseRefusedTest, AnsweredNoTheWorkGoesOnAndTheWindowStays)
         }
     });
     wxTEST_DIALOG(Command(kWriteToControllerCommand),
-                  ExpectMessageBox("Grabar en el controlador", WriteQuestionText("", kProgram.size()), wxYES));
+                  ExpectMessageBox("Grabar en el controlador", WriteQuestionText("", CollectProgramLines(true).size()),
+                                   wxYES));
     SetProgressProbeForTesting(nullptr);
 
     EXPECT_TRUE(asked);
-    EXPECT_EQ(TheControllerProxy().KnownProgram(), kProgram);
-    EXPECT_EQ(controller.Stored('N').size(), 2u);
+    EXPECT_EQ(TheControllerProxy().KnownProgram(), CollectProgramLines(true));
+    EXPECT_EQ(controller.Stored('N').size(), 3u);
     YieldBriefly();
     EXPECT_EQ(MainWindow(), frame);
 }

@@ -17,6 +17,7 @@
 #include <wx/statusbr.h>
 
 #include "app/CommandIds.h"
+#include "app/ReviewCommands.h"
 #include "app/WriteQuestion.h"
 #include "link/ControllerTexts.h"
 #include "link/SerialPort.h"
@@ -180,16 +181,17 @@ TEST_F(ControllerWorkTest, AFailedWriteSaysWhatTheControllerHolds)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         controller.InjectFault(SimController::Fault::RefuseAll, c.refused);
-        MessageRecorder messages;
-        QuestionAnswerer yes(wxYES);
-        Command(kWriteToControllerCommand);
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+        // Write, yes; write again after the failure, no.
+        const std::string question = WriteQuestionText("", CollectProgramLines(true).size(), WriteQuestionFindings());
+        wxTEST_DIALOG(Command(kWriteToControllerCommand), ExpectMessageBox(kWriteCaption, question, wxYES),
+                      ExpectMessageBox("Zentrola", c.message + "\n\n" + kWriteAgainQuestion, wxNO));
         EXPECT_EQ(Status(*frame, 1), c.warning);
         // Other work leaves the warning standing.
         YieldBriefly();
         EXPECT_EQ(Status(*frame, 1), c.warning);
 
         controller.ClearFault();
+        QuestionAnswerer yes(wxYES);
         Command(kWriteToControllerCommand);
         EXPECT_EQ(Status(*frame, 1), "");
     }
@@ -292,7 +294,8 @@ TEST_F(ControllerWorkTest, WritesShowTheirProgressAndFinishedWorkItsCountAndTime
     ClickCell(*Get<ListaComandosIRNEC>().GetGrid(), 0, 6);
     EXPECT_TRUE(Matches(Status(*frame, 0), "Probado N1 en [0-9]+ s")) << Status(*frame, 0);
     Get<ListaComandosIRNEC>().GetGrid()->SetCellValue(0, 4, "2");
-    ClickCell(*Get<ListaComandosIRNEC>().GetGrid(), 0, 6);
+    wxTEST_DIALOG(ClickCell(*Get<ListaComandosIRNEC>().GetGrid(), 0, 6),
+                  ExpectMessageBox(kWriteCaption, WriteQuestionText("", lines), wxYES));
     EXPECT_TRUE(Matches(Status(*frame, 0),
                         "Programa grabado \\(" + std::to_string(lines) + " l\xEDneas\\) y probado N1 en [0-9]+ s"))
         << Status(*frame, 0);

@@ -275,6 +275,7 @@ TEST_F(TableEditorsTest, ProbarTriesTheRowAndSelectsIt)
     LoadAllFromProgram(ExampleProgram());
     SetAllModified(false);
     SimController& controller = StartSim();
+    QuestionAnswerer yes(wxYES); // write the program first, yes
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
         wxGrid* grid = c.table->GetGrid();
@@ -287,7 +288,8 @@ TEST_F(TableEditorsTest, ProbarTriesTheRowAndSelectsIt)
         EXPECT_FALSE(grid->IsCellEditControlShown());
         EXPECT_FALSE(c.table->IsModified());
     }
-    // The program was written once, with the first test.
+    // The program was written once, with the first test, asked once.
+    EXPECT_EQ(yes.Questions().size(), 1u);
     const std::vector<std::string> commands = controller.CommandsReceived();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "@"), 1);
     EXPECT_EQ(controller.Stored('N').size(), 3u);
@@ -334,7 +336,9 @@ TEST_F(TableEditorsTest, AliasLearnsItsCode)
     EXPECT_TRUE(aliases.IsModified());
 }
 
-TEST_F(TableEditorsTest, AliasLearnFailureFillsOnlyAnEmptyCode)
+// A learn that brings no code changes nothing: an empty code stays empty, and
+// the program is not marked modified.
+TEST_F(TableEditorsTest, AliasLearnFailureLeavesTheRow)
 {
     auto& aliases = Get<ListaAliasIR>();
     LoadAllFromProgram({"A13 X", "A14 11111111"});
@@ -343,9 +347,9 @@ TEST_F(TableEditorsTest, AliasLearnFailureFillsOnlyAnEmptyCode)
     for (int row : {0, 1}) {
         wxTEST_DIALOG(ClickCell(*aliases.GetGrid(), row, 3), ExpectMessage(kNoControllerMessage));
     }
-    EXPECT_EQ(RowTexts(aliases, 0)[2], "FFFFFFFF");
+    EXPECT_EQ(RowTexts(aliases, 0)[2], "");
     EXPECT_EQ(RowTexts(aliases, 1)[2], "11111111");
-    EXPECT_TRUE(aliases.IsModified());
+    EXPECT_FALSE(aliases.IsModified());
 }
 
 TEST_F(TableEditorsTest, NecLearnsCodeRepeatAndFrames)
@@ -369,7 +373,7 @@ TEST_F(TableEditorsTest, NecLearnFailureLeavesTheRow)
     SetAllModified(false);
     wxTEST_DIALOG(ClickCell(*nec.GetGrid(), 0, 5), ExpectMessage(kNoControllerMessage));
     EXPECT_EQ(RowTexts(nec, 0), (std::vector<std::string>{"IRNEC12", "12", "00000000", "N", "2", "", ""}));
-    EXPECT_TRUE(nec.IsModified());
+    EXPECT_FALSE(nec.IsModified());
 }
 
 TEST_F(TableEditorsTest, LearnWithABadNumberSendsNothing)

@@ -21,6 +21,12 @@ struct WriteCancelCase {
     const char* holds;         // the message's second line
 };
 
+// Shown as the case's name in test names and failures.
+void PrintTo(const WriteCancelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 bool InPhase(const ControllerProgress& progress, ControllerPhase phase)
 {
     return progress.phase == phase;
@@ -121,7 +127,8 @@ TEST_F(CancelTest, AReadStopsBetweenBlocksAndLeavesTheListAsItWas)
 {
     for (const std::string& line : kProgram)
         sim->Store(line);
-    sim->Store("C4 " + UpperHex(PatternBytes(4)));
+    sim->SetRawCode("3", PatternBytes(3));
+    sim->SetRawCode("4", PatternBytes(4));
     feedback.cancelWhen = [](const ControllerProgress& p) {
         return InPhase(p, ControllerPhase::Reading) && p.blocksTotal > 0;
     };

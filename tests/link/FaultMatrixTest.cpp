@@ -229,7 +229,7 @@ std::vector<MatrixCase> Cases()
     refused(Op::Write, "R HABILITADO N", 0, Shows("error: R HABILITADO N"));
     refused(Op::Write, "N1 20DF10EF R 1", 0, Shows("error: N1 20DF10EF R 1"));
     refused(Op::Write, "D2", 0, Shows("error: D2"));
-    refused(Op::Write, "R HABILITADO Y", 0, ShowsAfterWriting("error: R HABILITADO Y"));
+    refused(Op::Write, "R HABILITADO Y", 0, Shows("error: R HABILITADO Y"));
     refused(Op::Read, "B", 0, Shows("error: B"));
     refused(Op::Read, "X", 0, Shows("")); // read as the numbers 1 to 30
     refused(Op::Read, "U2", 0, Shows("error: U2"));
