@@ -7,6 +7,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
+#include "library/CodeLibrary.h"
 #include "program/wx/WxText.h"
 #include "program/wx/SpanishButtons.h"
 
@@ -31,7 +32,7 @@ std::string VersionFromBuildDate(const char* buildDate)
 std::string AboutMessage()
 {
     // The project has no web address of its own to show.
-    return "Zentrola\nVersion: " + VersionFromBuildDate(__DATE__);
+    return "Zentrola\nVersion: " + VersionFromBuildDate(__DATE__) + "\n\n" + StarterLibraryCredit();
 }
 
 void MyFrame::OnAbout(wxCommandEvent&)

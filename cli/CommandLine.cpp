@@ -3,6 +3,7 @@
 #include "cli/ControllerCommands.h"
 #include "cli/FileCommands.h"
 #include "cli/IrCodeCommands.h"
+#include "cli/LibraryCommands.h"
 #include "cli/LearnCommand.h"
 #include "cli/PortsCommand.h"
 #include "cli/ReviewCommand.h"
@@ -23,6 +24,7 @@ const CommandShape kCommands[] = {
     {"test", 2, true, false, false, RunTest},
     {"learn", 3, true, false, false, RunLearn},
     {"ports", 0, false, false, false, RunPorts},
+    {"library", 1, true, false, false, RunLibrary, true},
 };
 
 bool IsHelp(const std::string& argument)
@@ -127,7 +129,8 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments)
         }
     }
     const std::size_t given = invocation.operands.size();
-    if (!invocation.help && (given < shape->operands || (given > shape->operands && !shape->imports))) {
+    if (!invocation.help &&
+        (given < shape->operands || (given > shape->operands && !shape->imports && !shape->variadic))) {
         throw UsageError(std::string(shape->name) +
                          (given < shape->operands ? ": faltan argumentos" : ": sobran argumentos"));
     }
@@ -152,7 +155,20 @@ std::string UsageText()
            "  learn ARCHIVO ITEM SALIDA     aprende el c\xF3"
            "digo de un item (N12, A3 o C5) y guarda en SALIDA\n"
            "  ports                         lista los puertos serie\n"
-           "Opciones de write, read, test y learn:\n"
+           "  library index CARPETA...      agrega a la biblioteca de c\xF3"
+           "digos los remotos de esas carpetas\n"
+           "  library search PALABRAS...    busca remotos: ID, descripci\xF3n y n\xFAmero de c\xF3"
+           "digos\n"
+           "  library show ID               las se\xF1"
+           "ales de un remoto con sus c\xF3"
+           "digos\n"
+           "  library add ARCHIVO ID... SALIDA\n"
+           "                                agrega los c\xF3"
+           "digos de esos remotos y guarda en SALIDA\n"
+           "  library try ARCHIVO SALIDA FUNCI\xD3N [PALABRAS...]\n"
+           "                                prueba en el equipo los c\xF3"
+           "digos de FUNCI\xD3N hasta que uno funcione\n"
+           "Opciones de write, read, test, learn y library try:\n"
            "  --port DISPOSITIVO            usa ese dispositivo en lugar de buscar el puerto\n"
            "  --trace                       muestra cada byte intercambiado con el controlador\n"
            "Opciones de import:\n"

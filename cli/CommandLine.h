@@ -35,6 +35,7 @@ struct CommandShape {
     bool verifies;   // takes --verify
     bool imports;    // takes --format and --repair-nec; `operands` is the least count
     int (*run)(const Invocation&);
+    bool variadic = false; // `operands` is the least count
 };
 
 // The command of that name, or null.

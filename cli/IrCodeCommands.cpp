@@ -39,8 +39,14 @@ int RunImport(const Invocation& invocation)
     std::vector<SourceReading> sources;
     for (std::size_t i = 1; i + 1 < operands.size(); ++i)
         sources.push_back(ReadSource(operands[i], invocation.format));
+    return ImportAndSave(document, sources, {invocation.repairNec}, operands.back(), terminal);
+}
+
+int ImportAndSave(ProgramDocument& document, const std::vector<SourceReading>& sources, const ImportOptions& options,
+                  const std::string& output, Terminal& terminal)
+{
     const int nec = NecTable(document);
-    const ImportPlan plan = PlanImport(document.Table(nec), sources, {invocation.repairNec});
+    const ImportPlan plan = PlanImport(document.Table(nec), sources, options);
     for (const std::string& line : RefusalLines(plan))
         terminal.Message(line);
     for (const std::string& line : WarningLines(plan)) {
@@ -53,11 +59,11 @@ int RunImport(const Invocation& invocation)
         terminal.Message(
             "Ning\xFAn c\xF3"
             "digo importado: no se escribe " +
-            ShownName(operands.back()));
+            ShownName(output));
         return 1;
     }
     ApplyImport(plan, document.Table(nec));
-    if (!ValidateProgram(document, terminal) || !SaveProgram(document, operands.back(), terminal))
+    if (!ValidateProgram(document, terminal) || !SaveProgram(document, output, terminal))
         return 1;
     const std::size_t count = plan.codes.size();
     terminal.Notice((count == 1 ? "Importado 1 c\xF3"
@@ -67,7 +73,7 @@ int RunImport(const Invocation& invocation)
                                       " c\xF3"
                                       "digos NEC (N" +
                                       plan.codes.front().row[1] + " a N" + plan.codes.back().row[1]) +
-                    ") en " + ShownName(operands.back()));
+                    ") en " + ShownName(output));
     return terminal.AnyMessage() ? 1 : 0;
 }
 

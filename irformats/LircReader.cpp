@@ -114,7 +114,7 @@ std::string NotNecReason(const LircRemote& remote)
             return std::string("tiene ") + key + ", que NEC no usa";
     const double frequency = static_cast<double>(Number(remote, "frequency"));
     if (frequency > 0 && !IsNecCarrier(frequency))
-        return "portadora de " + std::to_string(static_cast<int>(frequency)) + " Hz; NEC usa unos 38 kHz";
+        return CarrierRefusal(frequency);
     if (remote.raw)
         return {};
     if (!remote.flags.count("space_enc"))
@@ -125,9 +125,11 @@ std::string NotNecReason(const LircRemote& remote)
                                                         : "header distinto de 9000 4500";
     const Pair one = remote.pairs.count("one") ? remote.pairs.at("one") : Pair{};
     const Pair zero = remote.pairs.count("zero") ? remote.pairs.at("zero") : Pair{};
-    const bool normal = Near(one.second, 1690) && Near(zero.second, 560);
-    const bool inverted = Near(one.second, 560) && Near(zero.second, 1690);
-    if (!one.given || !zero.given || !Near(one.first, 560) || !Near(zero.first, 560) || !(normal || inverted))
+    const bool normal = FitsNecBit(one.second, NecBitPart::OneSpace) && FitsNecBit(zero.second, NecBitPart::ZeroSpace);
+    const bool inverted =
+        FitsNecBit(one.second, NecBitPart::ZeroSpace) && FitsNecBit(zero.second, NecBitPart::OneSpace);
+    if (!one.given || !zero.given || !FitsNecBit(one.first, NecBitPart::Mark) ||
+        !FitsNecBit(zero.first, NecBitPart::Mark) || !(normal || inverted))
         return "one y zero no son los bits de NEC (560 1690 y 560 560)";
     const unsigned long long bits =
         Number(remote, "pre_data_bits") + Number(remote, "bits") + Number(remote, "post_data_bits");
@@ -151,7 +153,17 @@ void ReadCodes(const LircRemote& remote, const std::string& file, SourceReading&
     const unsigned long long preBits = Number(remote, "pre_data_bits");
     const unsigned long long postBits = Number(remote, "post_data_bits");
     const bool reverse = remote.flags.count("reverse") > 0;
-    const bool invert = Near(remote.pairs.at("one").second, 560);
+    const Pair one = remote.pairs.at("one"), zero = remote.pairs.at("zero");
+    const bool invert = FitsNecBit(one.second, NecBitPart::ZeroSpace);
+    BitSpread spread;
+    spread.Note(one.first, NecBitPart::Mark);
+    spread.Note(zero.first, NecBitPart::Mark);
+    spread.Note(one.second, invert ? NecBitPart::ZeroSpace : NecBitPart::OneSpace);
+    spread.Note(zero.second, invert ? NecBitPart::OneSpace : NecBitPart::ZeroSpace);
+    std::vector<std::string> doubts;
+    for (const std::string& doubt : {CarrierDoubt(static_cast<double>(Number(remote, "frequency"))), spread.Doubt()})
+        if (!doubt.empty())
+            doubts.push_back(doubt);
     const bool shortRepeat = remote.pairs.count("repeat") > 0;
     auto field = [&](unsigned long long value, unsigned long long width) {
         return reverse ? Reversed(value, width) : value;
@@ -184,6 +196,7 @@ void ReadCodes(const LircRemote& remote, const std::string& file, SourceReading&
         code.place = place;
         code.code = static_cast<uint32_t>(word & 0xFFFFFFFFu);
         code.repeat = shortRepeat ? RepeatStyle::ShortFrame : RepeatStyle::WholeFrame;
+        code.doubts = doubts;
         reading.codes.push_back(code);
     }
 }

@@ -10,9 +10,27 @@ const double kLeadMark = 9000, kLeadSpace = 4500, kRepeatSpace = 2250;
 const double kBitMark = 560, kZeroSpace = 560, kOneSpace = 1690;
 const int kBits = 32;
 
+const double kLowestCarrier = 35000, kHighestQuietCarrier = 39500, kHighestCarrier = 42000;
+
 bool Near(double value, double nominal)
 {
     return NearNecTiming(value, nominal);
+}
+
+double Nominal(NecBitPart part)
+{
+    return part == NecBitPart::OneSpace ? kOneSpace : kBitMark;
+}
+
+std::string Kilohertz(double carrierHz)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", carrierHz / 1000);
+    std::string shown = text;
+    const std::size_t point = shown.find('.');
+    if (point != std::string::npos)
+        shown[point] = ',';
+    return shown + " kHz";
 }
 
 std::string Micro(double value)
@@ -53,7 +71,50 @@ bool NearNecTiming(double value, double nominal)
 
 bool IsNecCarrier(double carrierHz)
 {
-    return carrierHz >= 35000 && carrierHz <= 39500;
+    return carrierHz >= kLowestCarrier && carrierHz <= kHighestCarrier;
+}
+
+std::string CarrierRefusal(double carrierHz)
+{
+    return "portadora de " + Kilohertz(carrierHz) + "; NEC se importa de 35 a 42 kHz";
+}
+
+std::string CarrierDoubt(double carrierHz)
+{
+    if (carrierHz <= kHighestQuietCarrier)
+        return {};
+    return "grabado con portadora de " + Kilohertz(carrierHz) +
+           "; el controlador lo env\xED"
+           "a a 38 kHz (los receptores suelen aceptarlo)";
+}
+
+bool FitsNecBit(double value, NecBitPart part)
+{
+    if (part == NecBitPart::OneSpace)
+        return (value >= 1300 && value <= 2000) || Near(value, kOneSpace);
+    return (value >= 350 && value <= 800) || Near(value, kBitMark);
+}
+
+void BitSpread::Note(double value, NecBitPart part)
+{
+    const double nominal = Nominal(part);
+    const double share = std::fabs(value - nominal) / nominal;
+    if (share > worstShare_) {
+        worstShare_ = share;
+        worstValue_ = value;
+        worstPart_ = part;
+    }
+}
+
+std::string BitSpread::Doubt() const
+{
+    if (worstValue_ == 0)
+        return {};
+    const char* part = worstPart_ == NecBitPart::Mark        ? "marca"
+                       : worstPart_ == NecBitPart::ZeroSpace ? "espacio corto"
+                                                             : "espacio largo";
+    return std::string("tiempos de bit alejados m\xE1s de un 20 % de los de NEC (") + part + " de " +
+           Micro(worstValue_) + ", NEC usa " + Micro(Nominal(worstPart_)) + ")";
 }
 
 bool IsNecRepeatFrame(const std::vector<double>& d)
@@ -65,9 +126,7 @@ TimingResult DecodeNecTimings(const std::vector<double>& d, double carrierHz)
 {
     TimingResult result;
     if (carrierHz > 0 && !IsNecCarrier(carrierHz)) {
-        char text[96];
-        std::snprintf(text, sizeof text, "portadora de %.1f kHz; NEC usa unos 38 kHz", carrierHz / 1000);
-        result.reason = text;
+        result.reason = CarrierRefusal(carrierHz);
         return result;
     }
     const std::size_t lead = FindLeadIn(d, 0);
@@ -76,6 +135,7 @@ TimingResult DecodeNecTimings(const std::vector<double>& d, double carrierHz)
         return result;
     }
     uint32_t code = 0;
+    BitSpread spread;
     for (int bit = 0; bit < kBits; ++bit) {
         const std::size_t mark = lead + 2 + 2 * bit;
         if (mark + 1 >= d.size()) {
@@ -83,25 +143,33 @@ TimingResult DecodeNecTimings(const std::vector<double>& d, double carrierHz)
             return result;
         }
         const double space = d[mark + 1];
-        if (!Near(d[mark], kBitMark) || !(Near(space, kZeroSpace) || Near(space, kOneSpace))) {
+        const bool one = FitsNecBit(space, NecBitPart::OneSpace);
+        if (!FitsNecBit(d[mark], NecBitPart::Mark) || !(one || FitsNecBit(space, NecBitPart::ZeroSpace))) {
             result.reason = "el bit " + std::to_string(bit + 1) + " no tiene tiempos de NEC (" + Micro(d[mark]) + ", " +
                             Micro(space) + ")";
             return result;
         }
-        code = code << 1 | (Near(space, kOneSpace) ? 1u : 0u);
+        spread.Note(d[mark], NecBitPart::Mark);
+        spread.Note(space, one ? NecBitPart::OneSpace : NecBitPart::ZeroSpace);
+        code = code << 1 | (one ? 1u : 0u);
     }
     const std::size_t stop = lead + 2 + 2 * kBits;
-    if (stop >= d.size() || !Near(d[stop], kBitMark)) {
+    if (stop >= d.size() || !FitsNecBit(d[stop], NecBitPart::Mark)) {
         result.reason = "falta la marca final de la trama";
         return result;
     }
-    if (stop + 2 < d.size() && (Near(d[stop + 1], kZeroSpace) || Near(d[stop + 1], kOneSpace)) &&
-        Near(d[stop + 2], kBitMark)) {
+    spread.Note(d[stop], NecBitPart::Mark);
+    if (stop + 2 < d.size() &&
+        (FitsNecBit(d[stop + 1], NecBitPart::ZeroSpace) || FitsNecBit(d[stop + 1], NecBitPart::OneSpace)) &&
+        FitsNecBit(d[stop + 2], NecBitPart::Mark)) {
         result.reason = "la trama tiene m\xE1s de 32 bits (NEC42 u otro protocolo), no es NEC";
         return result;
     }
     result.found = true;
     result.code = code;
+    for (const std::string& doubt : {CarrierDoubt(carrierHz), spread.Doubt()})
+        if (!doubt.empty())
+            result.doubts.push_back(doubt);
     // What follows the gap after the frame tells how the source repeats.
     const std::size_t next = stop + 2;
     if (next + 1 < d.size() && Near(d[next], kLeadMark)) {

@@ -50,5 +50,6 @@ void AddDecodedCode(SourceReading& reading, const std::string& place, const std:
     code.place = place;
     code.code = result.code;
     code.repeat = result.repeat;
+    code.doubts = result.doubts;
     reading.codes.push_back(code);
 }

@@ -84,7 +84,9 @@ std::string RecogniseSourceFormat(const std::string& bytes)
     }
     if (texts.empty())
         return {};
-    if (AsciiLower(texts[0]).rfind("filetype:", 0) == 0)
+    // Comment lines may stand before a Flipper file's header.
+    const auto header = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t[0] != '#'; });
+    if (header != texts.end() && AsciiLower(*header).rfind("filetype:", 0) == 0)
         return "flipper";
     const auto any = [&](auto test) { return std::any_of(texts.begin(), texts.end(), test); };
     if (any([](const std::string& t) { return AsciiLower(t).rfind("begin remote", 0) == 0; }))

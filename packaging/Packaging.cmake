@@ -27,6 +27,10 @@ install(FILES ${ZENTROLA_PACKAGING_DIR}/icons/zentrola-document.svg
         RENAME application-x-zentrola-program.svg)
 install(FILES ${CMAKE_SOURCE_DIR}/examples/ejemplo.zolp
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zentrola)
+# The starter code library with its notice and licence (CC0), where the
+# programs look for it: share/zentrola/biblioteca beside their bin folder.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/library/starter/
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/zentrola/biblioteca)
 # lib/udev/rules.d under the prefix: /usr/lib/udev/rules.d for the package,
 # /usr/local/lib/udev/rules.d for a local install; udev reads both.
 install(FILES ${ZENTROLA_PACKAGING_DIR}/70-zentrola-qmt.rules
@@ -52,7 +56,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "velocidades, alias infrarrojos y parámetros de red), los guarda en\n"
   "archivos .zolp, los graba en el controlador por su puerto USB, los\n"
   "recupera, prueba cada elemento y aprende códigos infrarrojos.\n"
-  "Incluye el controlador simulado zentrola-sim y la guía del usuario.")
+  "Incluye el controlador simulado zentrola-sim, la guía del usuario y una\n"
+  "biblioteca inicial de 109 remotos públicos (CC0, de Flipper-IRDB).")
 string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The help command opens the guide with the desktop's PDF viewer; the

@@ -56,6 +56,10 @@ Section "Zentrola"
   File "${SOURCE_DIR}/packaging/windows/zentrola-document.ico"
   SetOutPath "$INSTDIR\ejemplos"
   File "${SOURCE_DIR}/examples/*.zolp"
+  ; The starter code library (public remotes under CC0, with their notice
+  ; and licence), found beside the programs.
+  SetOutPath "$INSTDIR\biblioteca"
+  File /r "${SOURCE_DIR}/library/starter/*"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\desinstalar.exe"
 
@@ -87,6 +91,7 @@ Section "Uninstall"
   Delete "$INSTDIR\zentrola-document.ico"
   Delete "$INSTDIR\ejemplos\*.zolp"
   RMDir "$INSTDIR\ejemplos"
+  RMDir /r "$INSTDIR\biblioteca"
   Delete "$INSTDIR\desinstalar.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"

@@ -89,10 +89,19 @@ CliResult RunCli(const std::vector<std::string>& arguments, const CliOptions& op
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
         return {};
     }
+    int inPipe[2] = {-1, -1};
+    if (!options.input.empty()) {
+        if (pipe2(inPipe, O_CLOEXEC) != 0 || write(inPipe[1], options.input.data(), options.input.size()) !=
+                                                 static_cast<ssize_t>(options.input.size())) {
+            ADD_FAILURE() << "stdin pipe: " << std::strerror(errno);
+            return {};
+        }
+        close(inPipe[1]);
+    }
     const pid_t child = fork();
     if (child == 0) {
         // Only async-signal-safe calls until exec: the test process has threads.
-        int devNull = open("/dev/null", O_RDONLY);
+        int devNull = inPipe[0] >= 0 ? inPipe[0] : open("/dev/null", O_RDONLY);
         if (devNull < 0 || dup2(devNull, 0) < 0 || dup2(outPipe[1], 1) < 0 || dup2(errPipe[1], 2) < 0)
             _exit(126);
         if (options.asNobody && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
@@ -102,6 +111,8 @@ CliResult RunCli(const std::vector<std::string>& arguments, const CliOptions& op
     }
     close(outPipe[1]);
     close(errPipe[1]);
+    if (inPipe[0] >= 0)
+        close(inPipe[0]);
     CliResult result;
     if (child < 0) {
         ADD_FAILURE() << "fork: " << std::strerror(errno);

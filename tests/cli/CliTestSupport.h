@@ -23,6 +23,8 @@ struct CliOptions {
     std::vector<std::string> environment;
     // Run as the user nobody (only possible when the tests run as root).
     bool asNobody = false;
+    // What the tool reads on stdin (at most a pipe's buffer); /dev/null when empty.
+    std::string input;
 };
 
 CliResult RunCli(const std::vector<std::string>& arguments, const CliOptions& options = {});

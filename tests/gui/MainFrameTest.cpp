@@ -8,6 +8,7 @@
 #include <wx/toolbar.h>
 
 #include "app/AboutBox.h"
+#include "library/CodeLibrary.h"
 #include "app/MainWindow.h"
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
@@ -214,8 +215,9 @@ TEST_F(MainFrameTest, VerticalToolbarWithSixTools)
 TEST_F(MainFrameTest, AboutShowsTheVersionOfThisBuild)
 {
     const std::string message = AboutMessage();
-    // No placeholder web address: the version is the last line.
-    EXPECT_EQ(message, "Zentrola\nVersion: " + VersionFromBuildDate(__DATE__));
+    // No placeholder web address; the starter library's source and licence close it.
+    EXPECT_EQ(message, "Zentrola\nVersion: " + VersionFromBuildDate(__DATE__) + "\n\n" + StarterLibraryCredit());
+    EXPECT_NE(message.find("Flipper-IRDB, bajo licencia CC0 1.0"), std::string::npos);
     wxCommandEvent about(wxEVT_MENU, wxID_ABOUT);
     wxTEST_DIALOG(frame->ProcessWindowEvent(about), ExpectMessageBox("Acerca de Zentrola", message, wxOK));
 }

@@ -75,6 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
                                Micros(Joined(WithGap(kTvPower), ShortRepeat())) + "\n"),
                    {{"Power", "20DF10EF", 'R', false}},
                    {}},
+        SourceCase{"FortyKilohertzAndSpreadBitsImportWithWarnings",
+                   "flipper",
+                   FlipperFile("name: Pioneer\ntype: raw\nfrequency: 40000\nduty_cycle: 0.33\ndata: " +
+                               Micros(kTvPower) + "\n#\nname: Phone\ntype: raw\nfrequency: 38000\ndata: " +
+                               Micros(SpreadBits(kTvPower, 740, 400, 1690)) + "\n"),
+                   {{"Pioneer", "20DF10EF", 'R', true}, {"Phone", "20DF10EF", 'R', true}},
+                   {}},
+        SourceCase{"CommentsBeforeTheHeader",
+                   "flipper",
+                   "#\n# Daikin AC Remote\n#\n" + FlipperFile("#\nname: Power\ntype: parsed\nprotocol: NEC\n"
+                                                              "address: 04 00 00 00\ncommand: 08 00 00 00\n")
+                                                      .substr(3),
+                   {{"Power", "20DF10EF", 'R', false}},
+                   {}},
         SourceCase{"MachineConvertedFileIsDoubted",
                    "flipper",
                    FlipperFile("name: Power\ntype: parsed\nprotocol: NECext\naddress: 04 00 00 00\n"
@@ -87,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                    FlipperFile("name: Power\ntype: parsed\nprotocol: Samsung32\naddress: 07 00 00 00\n"
                                "command: 02 00 00 00\n#\nname: Long\ntype: parsed\nprotocol: NEC\n"
                                "address: 04 01 00 00\ncommand: 08 00 00 00\n#\nname: Short\ntype: parsed\n"
-                               "protocol: NEC\naddress: 04 00\ncommand: 08 00 00 00\n#\nname: Pioneer\ntype: raw\n"
-                               "frequency: 40000\nduty_cycle: 0.33\ndata: " +
+                               "protocol: NEC\naddress: 04 00\ncommand: 08 00 00 00\n#\nname: Far\ntype: raw\n"
+                               "frequency: 45000\nduty_cycle: 0.33\ndata: " +
                                Micros(kTvPower) +
                                "\n#\n"
                                "name: Sam\ntype: raw\nfrequency: 38000\nduty_cycle: 0.33\n"
@@ -97,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"l\xEDnea 3 (Power)", "protocolo Samsung32"},
                     {"(Long)", "bytes de m\xE1s"},
                     {"(Short)", "cuatro bytes"},
-                    {"(Pioneer)", "portadora de 40.0 kHz"},
+                    {"(Far)", "portadora de 45,0 kHz"},
                     {"(Sam)", "4,5 ms de marca"},
                     {"(Odd)",
                      "tipo de se\xF1"
@@ -161,6 +175,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"(two)",
                                    "varios c\xF3"
                                    "digos"}}},
+                      SourceCase{"FortyKilohertzAndSpreadBitsImportWithWarnings",
+                                 "lirc",
+                                 LircRemote("P",
+                                            "  bits 32\n  flags SPACE_ENC\n  header 9000 4500\n  one 740 1690\n"
+                                            "  zero 740 400\n  frequency 40000",
+                                            "    power 0x20DF10EF\n") +
+                                     LircRemote("Far",
+                                                "  bits 32\n  flags SPACE_ENC\n  header 9000 4500\n  one 560 1690\n"
+                                                "  zero 560 560\n  frequency 44000",
+                                                "    power 0x20DF10EF\n"),
+                                 {{"power", "20DF10EF", 'N', true}},
+                                 {{"(remoto Far)", "portadora de 44,0 kHz"}}},
                       SourceCase{"RawCodesDecodeAsNec",
                                  "lirc",
                                  "begin remote\n name raw\n flags RAW_CODES\n frequency 38000\n begin raw_codes\n"

@@ -25,6 +25,19 @@ inline std::vector<double> Joined(std::vector<double> a, const std::vector<doubl
     return a;
 }
 
+// A frame's timings with every bit mark, short space and long space (and
+// the stop mark) replaced, as a receiver with a wide spread records them.
+inline std::vector<double> SpreadBits(std::vector<double> frame, double mark, double zeroSpace, double oneSpace)
+{
+    for (std::size_t i = 2; i < frame.size(); ++i) {
+        if (i % 2 == 0)
+            frame[i] = mark;
+        else
+            frame[i] = frame[i] > 1000 ? oneSpace : zeroSpace;
+    }
+    return frame;
+}
+
 inline std::string Micros(const std::vector<double>& timings)
 {
     std::string text;
