@@ -80,8 +80,7 @@ public:
                 }
                 return Event_Processed;
             }
-            return IsNavigationKey(key.GetKeyCode()) && key.GetModifiers() == wxMOD_NONE ? Event_Skip
-                                                                                          : Event_Processed;
+            return IsNavigationKey(key.GetKeyCode()) && key.GetModifiers() == wxMOD_NONE ? Event_Skip : Event_Processed;
         }
         return Event_Skip;
     }

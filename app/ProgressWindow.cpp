@@ -19,12 +19,12 @@ const int kTextWidth = 420;
 
 ProgressWindow::ProgressWindow(wxWindow* parent, std::function<void()> cancel)
     : wxDialog(parent, wxID_ANY, wxASCII_STR("Zentrola"), wxDefaultPosition, wxDefaultSize, wxCAPTION),
-      cancel(std::move(cancel)), clock(this)
+      cancel(std::move(cancel)),
+      clock(this)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     subject = new wxStaticText(this, wxID_ANY, wxString());
-    phase = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(kTextWidth, -1),
-                             wxST_NO_AUTORESIZE);
+    phase = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(kTextWidth, -1), wxST_NO_AUTORESIZE);
     gauge = new wxGauge(this, wxID_ANY, kGaugeRange, wxDefaultPosition, wxSize(kTextWidth, -1));
     cancelButton = NewLabelledButton(this, wxID_CANCEL, wxASCII_STR("Cancelar"));
     sizer->Add(subject, 0, wxLEFT | wxRIGHT | wxTOP, 12);

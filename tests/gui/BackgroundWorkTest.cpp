@@ -155,7 +155,7 @@ TEST_F(BackgroundWorkTest, TheProgressWindowCountsTheEraseAndTheLinesWhileTheWin
     EXPECT_EQ(answers.seen, std::vector<std::string>{"?" + WriteQuestion()});
     EXPECT_TRUE(shown.Saw("Borrando\x85 0 de 20 seg"));
     EXPECT_TRUE(shown.Saw("Borrando\x85 1 de 20 seg")); // time passed on screen during the erase
-    EXPECT_TRUE(frameEnabled); // the tables scroll meanwhile
+    EXPECT_TRUE(frameEnabled);                          // the tables scroll meanwhile
     EXPECT_EQ(ShownProgressWindow(), nullptr);
     EXPECT_EQ(TheControllerProxy().KnownProgram(), Written());
     EXPECT_EQ(sim->Stored('N').size(), 3u);
@@ -199,8 +199,7 @@ std::vector<std::string> CancelSeen(const CancelCase& c, std::size_t total)
     const std::size_t count = holds.find("%d");
     if (count != std::string::npos)
         holds.replace(count, 2, std::to_string(total));
-    return {"?" + WriteQuestionText("", total),
-            "?Grabaci\xF3n cancelada.\n" + holds + "\n\n" + kWriteAgainQuestion};
+    return {"?" + WriteQuestionText("", total), "?Grabaci\xF3n cancelada.\n" + holds + "\n\n" + kWriteAgainQuestion};
 }
 
 class CancelTest : public BackgroundWorkTest, public ::testing::WithParamInterface<CancelCase> {};

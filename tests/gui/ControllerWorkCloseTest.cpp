@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CloseCase{"Connecting", ControllerPhase::Connecting, 0,
                   "Grabaci\xF3n cancelada.\nEl controlador conserva el programa que ten\xEDa."},
-        CloseCase{"Erasing", ControllerPhase::Erasing, 0, "Grabaci\xF3n cancelada.\nEl controlador qued\xF3 sin programa."},
+        CloseCase{"Erasing", ControllerPhase::Erasing, 0,
+                  "Grabaci\xF3n cancelada.\nEl controlador qued\xF3 sin programa."},
         CloseCase{"Writing", ControllerPhase::Writing, 0,
                   "Grabaci\xF3n cancelada.\nEl controlador qued\xF3 con las primeras 1 de 15 l\xEDneas del programa."},
         CloseCase{"Reading", ControllerPhase::Reading, 0,
@@ -105,9 +106,9 @@ TEST_F(ControllerWorkCloseRefusedTest, AnsweredNoTheWorkGoesOnAndTheWindowStays)
             wxTEST_DIALOG(frame->Close(), ExpectMessageBox("Zentrola", kCloseDuringWorkQuestion, wxNO));
         }
     });
-    wxTEST_DIALOG(Command(kWriteToControllerCommand),
-                  ExpectMessageBox("Grabar en el controlador", WriteQuestionText("", CollectProgramLines(true).size()),
-                                   wxYES));
+    wxTEST_DIALOG(
+        Command(kWriteToControllerCommand),
+        ExpectMessageBox("Grabar en el controlador", WriteQuestionText("", CollectProgramLines(true).size()), wxYES));
     SetProgressProbeForTesting(nullptr);
 
     EXPECT_TRUE(asked);

@@ -9,8 +9,7 @@ namespace {
 using Commands = std::vector<std::string>;
 
 const ProgramLines kOld = {"B1 0 1", "N1 20DF10EF R 1"};
-const ProgramLines kProgram = {"B2 0 1", "N2 20DF40BF R 1", "C3 " + UpperHex(PatternBytes(3)), "S1 Hola",
-                               "V1 9600"};
+const ProgramLines kProgram = {"B2 0 1", "N2 20DF40BF R 1", "C3 " + UpperHex(PatternBytes(3)), "S1 Hola", "V1 9600"};
 
 struct WriteCancelCase {
     const char* name;
@@ -35,17 +34,29 @@ bool InPhase(const ControllerProgress& progress, ControllerPhase phase)
 std::vector<WriteCancelCase> WriteCancelCases()
 {
     return {
-        {"WhileConnecting", [](const ControllerProgress& p) { return InPhase(p, ControllerPhase::Connecting); },
-         {"*"}, ControllerContent::Untouched, 0, "El controlador conserva el programa que ten\xEDa."},
-        {"WhileErasing", [](const ControllerProgress& p) { return InPhase(p, ControllerPhase::Erasing); },
-         {"*", "@"}, ControllerContent::Nothing, 0, "El controlador qued\xF3 sin programa."},
+        {"WhileConnecting",
+         [](const ControllerProgress& p) { return InPhase(p, ControllerPhase::Connecting); },
+         {"*"},
+         ControllerContent::Untouched,
+         0,
+         "El controlador conserva el programa que ten\xEDa."},
+        {"WhileErasing",
+         [](const ControllerProgress& p) { return InPhase(p, ControllerPhase::Erasing); },
+         {"*", "@"},
+         ControllerContent::Nothing,
+         0,
+         "El controlador qued\xF3 sin programa."},
         {"AtTheFirstLine",
          [](const ControllerProgress& p) { return InPhase(p, ControllerPhase::Writing) && p.done == 0; },
-         {"*", "@", "R HABILITADO N", "B2 0 1"}, ControllerContent::Incomplete, 1,
+         {"*", "@", "R HABILITADO N", "B2 0 1"},
+         ControllerContent::Incomplete,
+         1,
          "El controlador qued\xF3 con las primeras 1 de 5 l\xEDneas del programa."},
         {"DuringTheRawBlock",
          [](const ControllerProgress& p) { return InPhase(p, ControllerPhase::Writing) && p.done == 2; },
-         {"*", "@", "R HABILITADO N", "B2 0 1", "N2 20DF40BF R 1", "D3"}, ControllerContent::Incomplete, 3,
+         {"*", "@", "R HABILITADO N", "B2 0 1", "N2 20DF40BF R 1", "D3"},
+         ControllerContent::Incomplete,
+         3,
          "El controlador qued\xF3 con las primeras 3 de 5 l\xEDneas del programa."},
     };
 }
@@ -112,7 +123,9 @@ TEST_F(CancelTest, AnEraseThatTakesItsTimeIsCancelledOnlyOnceItEnds)
 
 TEST_F(CancelTest, WritingAgainAfterACancelWritesTheWholeProgram)
 {
-    feedback.cancelWhen = [](const ControllerProgress& p) { return InPhase(p, ControllerPhase::Writing) && p.done == 1; };
+    feedback.cancelWhen = [](const ControllerProgress& p) {
+        return InPhase(p, ControllerPhase::Writing) && p.done == 1;
+    };
     feedback.writesAsked = 1;
 
     EXPECT_TRUE(proxy.WriteToController(kProgram));
@@ -161,7 +174,9 @@ TEST_F(CancelTest, ALearnCancelledBeforeTheKeySendsNothing)
 TEST_F(CancelTest, ATestCancelledWhileWritingFirstSendsNoTest)
 {
     source.program = kProgram;
-    feedback.cancelWhen = [](const ControllerProgress& p) { return InPhase(p, ControllerPhase::Writing) && p.done == 1; };
+    feedback.cancelWhen = [](const ControllerProgress& p) {
+        return InPhase(p, ControllerPhase::Writing) && p.done == 1;
+    };
 
     EXPECT_EQ(proxy.TestLine("B2"), -1);
 
