@@ -21,6 +21,7 @@
 #include "program/SintaxErrorException.h"
 #include "program/wx/WxText.h"
 #include "records/NewProgram.h"
+#include "records/RowNumbers.h"
 #include "tables/Listas.h"
 #include "tables/UndoHistory.h"
 #include "program/wx/SpanishButtons.h"
@@ -64,6 +65,17 @@ bool MayReplace(const std::string& path)
     return AskYesNo(MainWindow(), ToWx(kChangedOnDiskQuestion), wxASCII_STR("ATENCION"), wxICON_QUESTION);
 }
 
+// One message of UTF-8 lines, when there are any.
+void ShowUtf8Lines(const std::vector<std::string>& lines)
+{
+    if (lines.empty())
+        return;
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    ShowWxMessage(wxString::FromUTF8(text.data(), text.size()));
+}
+
 // The path chosen in a file dialog; nothing when it was not closed with OK.
 // A proposed path fills the dialog's folder and name.
 std::optional<wxString> ChooseProgramFile(wxWindow* parent, long style, const wxString& proposed = wxString())
@@ -85,6 +97,13 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk)
     } catch (const SintaxErrorException& error) {
         ShowMessage(error.what());
         return;
+    }
+    const std::vector<std::string> warnings = SharedNumberWarnings();
+    if (!warnings.empty()) {
+        std::string text;
+        for (const std::string& warning : warnings)
+            text += (text.empty() ? "" : "\n") + warning;
+        ShowMessage(text);
     }
     bool chosenNow = false;
     if (alwaysAsk || frame.GetCurrentFileName().empty()) {
@@ -127,9 +146,11 @@ bool OpenProgramFile(MyFrame& frame)
     LastFile() = {fileName, before};
     if (program.convertedFromUtf8)
         ShowMessage(kConvertedFromUtf8);
+    ShowUtf8Lines(program.unencodable);
     ReplaceAllTables(program);
     ResetEditHistory();
-    SetAllModified(false);
+    // Saving would leave out the lines the tables could not take.
+    SetAllModified(program.LostLines());
     return true;
 }
 
@@ -143,11 +164,20 @@ bool MergeProgramFile(const wxString& fileName)
     }
     if (notes.convertedFromUtf8)
         ShowMessage(kConvertedFromUtf8);
+    ShowUtf8Lines(notes.unencodable);
+    std::vector<Renumbered> renumbered;
     {
         UndoStep step;
-        MergeAllFromProgram(lines, notes.fileLines);
+        renumbered = MergeAllFromProgram(lines, notes.fileLines);
     }
     SetAllModified(true);
+    if (!renumbered.empty()) {
+        std::vector<std::string> lines{kRenumberedHeading};
+        const std::string name(fileName.utf8_str());
+        for (const Renumbered& row : renumbered)
+            lines.push_back(RenumberedText(row, name));
+        ShowUtf8Lines(lines);
+    }
     return true;
 }
 

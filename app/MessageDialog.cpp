@@ -80,9 +80,13 @@ const bool installed = (SetMessageDisplay(&ShowMessage), SetDialogParentSource(&
 
 void ShowMessage(const std::string& text)
 {
+    ShowWxMessage(ToWx(text));
+}
+
+void ShowWxMessage(const wxString& text)
+{
     wxWindow* main = MainWindow();
-    hMessageBox box(main, wxID_ANY, ToWx(text), wxDefaultPosition, kMessageBoxSize,
-                    wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU);
+    hMessageBox box(main, wxID_ANY, text, wxDefaultPosition, kMessageBoxSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU);
     if (main)
         box.Move(MessageBoxPosition(main->GetRect(), box.GetSize()));
     else

@@ -28,3 +28,5 @@ wxPoint MessageBoxPosition(const wxRect& mainWindow, const wxSize& boxSize);
 // Shows the text (Windows-1252) modally over the main window; centred on the
 // screen while there is no main window yet.
 void ShowMessage(const std::string& text);
+// The same for a text that is not program text (it may hold any character).
+void ShowWxMessage(const wxString& text);

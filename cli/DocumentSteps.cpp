@@ -5,12 +5,14 @@
 #include "cli/Terminal.h"
 #include "program/AtomicFile.h"
 #include "program/CellRules.h"
+#include "program/Cp1252.h"
 #include "program/FileTexts.h"
 #include "program/ProgramFile.h"
 #include "program/TextSplit.h"
 #include "records/NewProgram.h"
 #include "records/ProgramCheck.h"
 #include "records/ProgramDocument.h"
+#include "records/UnreadLines.h"
 
 namespace {
 
@@ -18,6 +20,12 @@ void PrintMessages(const Messages& messages, Terminal& terminal)
 {
     for (const std::string& message : messages)
         terminal.Message(message);
+}
+
+void PrintUtf8Messages(const std::vector<std::string>& messages, Terminal& terminal)
+{
+    for (const std::string& message : messages)
+        terminal.MessageUtf8(message);
 }
 
 void PrintFault(const ProgramDocument& document, int table, const CellFault& fault, Terminal& terminal)
@@ -44,18 +52,32 @@ bool OpenProgram(ProgramDocument& document, const std::string& fileName, Termina
     return true;
 }
 
+bool NothingLost(const std::string& output, Terminal& terminal)
+{
+    if (!terminal.AnyMessage())
+        return true;
+    terminal.Message("No se escribe " + Utf8ToCp1252(output) +
+                     ": le faltar\xED"
+                     "an las l\xEDneas de arriba.");
+    return false;
+}
+
 bool CheckProgram(const std::string& fileName, Terminal& terminal)
 {
     std::string text;
-    if (!ReadProgramText(fileName, text)) {
+    std::vector<std::string> unencodable;
+    if (!ReadProgramText(fileName, text, nullptr, &unencodable)) {
         terminal.Message(kFileReadError);
         return false;
     }
     const ProgramCheck check = CheckProgramText(text);
     text = std::string();
+    PrintUtf8Messages(unencodable, terminal);
     PrintMessages(check.messages, terminal);
+    PrintMessages(check.unread, terminal);
+    PrintMessages(check.sharedNumbers, terminal);
     if (!check.fault)
-        return check.messages.empty();
+        return unencodable.empty() && check.messages.empty() && check.unread.empty() && check.sharedNumbers.empty();
     const ProgramDocument kinds;
     PrintFault(kinds, check.fault->table, check.fault->fault, terminal);
     return false;
@@ -64,20 +86,28 @@ bool CheckProgram(const std::string& fileName, Terminal& terminal)
 bool MergeProgram(ProgramDocument& document, const std::string& fileName, Terminal& terminal)
 {
     ProgramLines lines;
-    if (!ReadProgramFile(fileName, lines)) {
+    ProgramFileNotes notes;
+    if (!ReadProgramFile(fileName, lines, notes)) {
         terminal.Message(kFileReadError);
         return false;
     }
     Messages messages;
-    document.MergeAll(lines, messages);
+    std::vector<Renumbered> renumbered;
+    document.MergeAll(lines, messages, &renumbered);
+    PrintUtf8Messages(notes.unencodable, terminal);
     PrintMessages(messages, terminal);
+    for (const Renumbered& row : renumbered)
+        terminal.NoticeUtf8(RenumberedText(row, fileName));
+    PrintMessages(UnreadLineTexts(lines, UnreadLines(lines), notes.fileLines), terminal);
     return true;
 }
 
 void TakeProgram(ProgramDocument& document, NewProgram&& program, Terminal& terminal)
 {
     document = std::move(program.document);
+    PrintUtf8Messages(program.unencodable, terminal);
     PrintMessages(program.messages, terminal);
+    PrintMessages(program.UnreadReport(), terminal);
 }
 
 bool ValidateProgram(const ProgramDocument& document, Terminal& terminal)
@@ -104,6 +134,7 @@ bool SaveProgram(const ProgramDocument& document, const std::string& fileName, T
         terminal.Message(kReadOnlyFileMessage);
         return false;
     }
+    PrintMessages(document.SharedNumberWarnings(), terminal);
     if (WriteProgramFile(fileName, document.Collect(false)))
         return true;
     terminal.Message(kFileWriteError);

@@ -15,6 +15,11 @@ class Terminal;
 // An unreadable file prints "Error leyendo el archivo" and leaves the tables.
 bool OpenProgram(ProgramDocument& document, const std::string& fileName, Terminal& terminal);
 
+// For the commands that write a program: after Open or Merge printed that
+// lines were rejected or not read, the output is not written (it would hold
+// less than the files did); prints so, naming the output, and returns false.
+bool NothingLost(const std::string& output, Terminal& terminal);
+
 // Open followed by Save's validation, printed the same way, for a file of
 // any size: the program is checked a part at a time instead of being held
 // whole. False when the file cannot be read or anything was printed.

@@ -34,7 +34,7 @@ int RunImport(const Invocation& invocation)
     Terminal terminal;
     const auto& operands = invocation.operands;
     ProgramDocument document;
-    if (!OpenProgram(document, operands.front(), terminal))
+    if (!OpenProgram(document, operands.front(), terminal) || !NothingLost(operands.back(), terminal))
         return 1;
     std::vector<SourceReading> sources;
     for (std::size_t i = 1; i + 1 < operands.size(); ++i)

@@ -52,12 +52,29 @@ void Terminal::Message(const std::string& text)
     WriteLine(Cp1252ToUtf8(text));
 }
 
+void Terminal::MessageUtf8(const std::string& utf8)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    if (beforeOutput)
+        beforeOutput();
+    anyMessage = true;
+    WriteLine(utf8);
+}
+
 void Terminal::Notice(const std::string& text)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex);
     if (beforeOutput)
         beforeOutput();
     WriteLine(Cp1252ToUtf8(text));
+}
+
+void Terminal::NoticeUtf8(const std::string& utf8)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    if (beforeOutput)
+        beforeOutput();
+    WriteLine(utf8);
 }
 
 void Terminal::TraceLine(const std::string& line)

@@ -26,8 +26,12 @@ public:
 
     // A message as the editor's message dialog would show it (Windows-1252).
     void Message(const std::string& text);
+    // The same for a text already in UTF-8.
+    void MessageUtf8(const std::string& utf8);
     // Progress (Windows-1252): not a message, it does not make a command fail.
     void Notice(const std::string& text);
+    // The same for a text already in UTF-8.
+    void NoticeUtf8(const std::string& utf8);
     // One line of the wire trace, already printable ASCII.
     void TraceLine(const std::string& line);
 

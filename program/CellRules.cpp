@@ -58,6 +58,11 @@ std::optional<std::string> BrokenRule(CellRule rule, const std::string& text, co
         if (!OnlyFrom(text, kDigits))
             return kBadNumber;
         return std::nullopt;
+    case CellRule::RowNumber:
+        // An empty number would come back from the file as another row.
+        if (text.empty() || !OnlyFrom(text, kDigits))
+            return kBadNumber;
+        return std::nullopt;
     case CellRule::Choice:
         if (std::find(choices.begin(), choices.end(), text) == choices.end())
             return kBadValue;

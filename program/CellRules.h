@@ -16,6 +16,7 @@ enum class CellRule {
     HexCode,    // exactly 8 hexadecimal digits
     IpChars,    // digits and dots
     NoSpaces,   // anything but a space
+    RowNumber,  // decimal digits, at least one: a row's number, a count
 };
 
 // "Error de sintaxis:\n": the start of every rule failure.

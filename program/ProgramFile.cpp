@@ -36,12 +36,13 @@ ProgramLines SplitProgramText(const std::string& text, std::vector<std::size_t>*
     return lines;
 }
 
-bool ReadProgramText(const std::string& fileName, std::string& text, bool* convertedFromUtf8)
+bool ReadProgramText(const std::string& fileName, std::string& text, bool* convertedFromUtf8,
+                     std::vector<std::string>* unencodable)
 {
     std::string read;
     if (!ReadFileBytes(fileName, read))
         return false;
-    std::optional<std::string> converted = Utf8AsProgramText(read);
+    std::optional<std::string> converted = Utf8AsProgramText(read, unencodable);
     if (converted)
         read = std::move(*converted);
     if (convertedFromUtf8)
@@ -80,7 +81,7 @@ bool ReadProgramFile(const std::string& fileName, ProgramLines& lines, ProgramFi
 {
     std::string text;
     notes = ProgramFileNotes();
-    if (!ReadProgramText(fileName, text, &notes.convertedFromUtf8))
+    if (!ReadProgramText(fileName, text, &notes.convertedFromUtf8, &notes.unencodable))
         return false;
     const ProgramLines read = SplitProgramText(text, &notes.fileLines);
     lines.insert(lines.end(), read.begin(), read.end());

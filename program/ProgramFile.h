@@ -15,8 +15,9 @@ bool ReadProgramFile(const std::string& fileName, ProgramLines& lines);
 
 // What reading a file found out besides its lines.
 struct ProgramFileNotes {
-    bool convertedFromUtf8 = false;     // written in UTF-8 (Utf8Program.h), converted
-    std::vector<std::size_t> fileLines; // the 1-based line in the file of each line read
+    bool convertedFromUtf8 = false;       // written in UTF-8 (Utf8Program.h), converted
+    std::vector<std::size_t> fileLines;   // the 1-based line in the file of each line read
+    std::vector<std::string> unencodable; // UTF-8: each character Windows-1252 cannot hold, with its place
 };
 
 // The same, and the notes (replaced) for whoever tells the user.
@@ -37,7 +38,10 @@ void ForEachProgramLine(std::string_view text, const std::function<void(std::str
 // The whole file as program text: its bytes, or the converted text of a file
 // written in UTF-8 (Utf8Program.h; *convertedFromUtf8 says which, when given).
 // False (and text untouched) when it cannot be read.
-bool ReadProgramText(const std::string& fileName, std::string& text, bool* convertedFromUtf8 = nullptr);
+// The characters of such a file that Windows-1252 cannot hold are told in
+// *unencodable, when given (Utf8Program.h).
+bool ReadProgramText(const std::string& fileName, std::string& text, bool* convertedFromUtf8 = nullptr,
+                     std::vector<std::string>* unencodable = nullptr);
 
 // What follows the lines in a program file: the CR of one empty line.
 inline constexpr std::string_view kProgramFileEnd = "\r";

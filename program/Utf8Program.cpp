@@ -58,9 +58,15 @@ bool WellFormedUtf8(std::string_view text, bool& multiByte)
     return true;
 }
 
+// The bytes of the well-formed sequence that starts with `lead`.
+std::size_t SequenceLength(unsigned char lead)
+{
+    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
 } // namespace
 
-std::optional<std::string> Utf8AsProgramText(std::string_view bytes)
+std::optional<std::string> Utf8AsProgramText(std::string_view bytes, std::vector<std::string>* unencodable)
 {
     const bool byteOrderMark = bytes.substr(0, 3) == "\xEF\xBB\xBF";
     if (byteOrderMark)
@@ -68,9 +74,28 @@ std::optional<std::string> Utf8AsProgramText(std::string_view bytes)
     bool multiByte = false;
     if (!WellFormedUtf8(bytes, multiByte) || !(multiByte || byteOrderMark))
         return std::nullopt;
-    bool lossy = false;
-    std::string text = Utf8ToCp1252(bytes, &lossy);
-    if (lossy)
-        return std::nullopt;
+    std::string text;
+    text.reserve(bytes.size());
+    std::size_t line = 1;
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t start = i;
+        i += SequenceLength(static_cast<unsigned char>(bytes[i]));
+        const std::string_view character = bytes.substr(start, i - start);
+        bool lossy = false;
+        if (character.size() == 1)
+            text += character[0];
+        else
+            text += Utf8ToCp1252(character, &lossy);
+        ++column;
+        if (character == "\n" && start > 0 && bytes[start - 1] == '\r')
+            column = 0; // CR LF ends one line
+        else if (character == "\r" || character == "\n") {
+            ++line;
+            column = 0;
+        } else if (lossy && unencodable)
+            unencodable->push_back("l\u00ednea " + std::to_string(line) + ", columna " + std::to_string(column) +
+                                   ": '" + std::string(character) + "' no existe en Windows-1252");
+    }
     return text;
 }

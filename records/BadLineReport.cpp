@@ -7,9 +7,10 @@
 
 #include "program/FileTexts.h"
 #include "records/RecordLine.h"
+#include "records/UnreadLines.h"
 
 std::vector<std::string> NumberedBadLines(const ProgramLines& lines, const std::vector<std::size_t>& fileLines,
-                                          const Messages& messages)
+                                          const Messages& messages, const std::vector<std::size_t>& unread)
 {
     // Button lines are told with the rule prefix (a line feed after the colon).
     const std::string prefix = BadLineMessage("");
@@ -44,6 +45,10 @@ std::vector<std::string> NumberedBadLines(const ProgramLines& lines, const std::
         left->pop_back();
         const std::size_t number = index < fileLines.size() ? fileLines[index] : index + 1;
         numbered.emplace_back(number, NumberedLineText(number, *line));
+    }
+    for (std::size_t index : unread) {
+        const std::size_t number = index < fileLines.size() ? fileLines[index] : index + 1;
+        numbered.emplace_back(number, UnreadLineText(number, lines.at(index)));
     }
     std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> report;

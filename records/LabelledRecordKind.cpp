@@ -1,5 +1,6 @@
 #include "records/LabelledRecordKind.h"
 
+#include <map>
 #include <utility>
 
 #include "program/LabelMap.h"
@@ -9,6 +10,13 @@
 namespace {
 
 constexpr int kFirstFieldColumn = 2;
+
+// The number a record line names, as Load takes it.
+std::string FirstPiece(const std::string& line)
+{
+    const std::vector<std::string> pieces = SplitAtSpaces(line.substr(1));
+    return pieces.empty() ? std::string() : pieces[0];
+}
 
 } // namespace
 
@@ -35,8 +43,15 @@ std::vector<ColumnDef> LabelledRecordKind::Columns() const
 
 void LabelledRecordKind::Load(const ProgramLines& lines, Rows& rows, Messages& messages) const
 {
-    const LabelMap labels = BuildLabelMap(std::string{'X', letter_, 'L'}, lines);
-    for (const std::string& line : lines) {
+    const std::string prefix{'X', letter_, 'L'};
+    const LabelMap labels = BuildLabelMap(prefix, lines);
+    // Rows sharing a number each keep the label line right after them.
+    std::map<std::string, int> records;
+    for (const std::string& line : lines)
+        if (IsLineOfKind(letter_, line))
+            ++records[FirstPiece(line)];
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         if (!IsLineOfKind(letter_, line))
             continue;
         const std::vector<std::string> pieces = SplitAtSpaces(line.substr(1));
@@ -46,7 +61,13 @@ void LabelledRecordKind::Load(const ProgramLines& lines, Rows& rows, Messages& m
             continue;
         }
         const std::string number = pieces.empty() ? std::string() : pieces[0];
-        Row row{LabelFor(labels, number, defaultWord_), number};
+        std::string label = LabelFor(labels, number, defaultWord_);
+        if (records[number] > 1 && i + 1 < lines.size()) {
+            const LabelMap own = BuildLabelMap(prefix, {lines[i + 1]});
+            if (own.count(number))
+                label = LabelFor(own, number, defaultWord_);
+        }
+        Row row{std::move(label), number};
         for (std::string& field : *fields)
             row.push_back(std::move(field));
         rows.push_back(std::move(row));
@@ -68,7 +89,7 @@ std::vector<CellCheck> LabelledRecordKind::Checks(const Rows& rows) const
     std::vector<CellCheck> checks;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         checks.push_back({r, 0, CellRule::Name, {}});
-        checks.push_back({r, 1, CellRule::Number, {}});
+        checks.push_back({r, 1, CellRule::RowNumber, {}});
         AddFieldChecks(r, checks);
     }
     return checks;

@@ -48,7 +48,7 @@ protected:
     {
         checks.push_back({r, kNecCodeColumn, CellRule::HexCode, {}});
         checks.push_back({r, kNecRepeatColumn, CellRule::Choice, kRepeatChoices});
-        checks.push_back({r, kNecFramesColumn, CellRule::Number, {}});
+        checks.push_back({r, kNecFramesColumn, CellRule::RowNumber, {}});
     }
 };
 

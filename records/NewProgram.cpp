@@ -5,6 +5,7 @@
 #include "program/CarriedLabels.h"
 #include "program/ProgramFile.h"
 #include "records/BadLineReport.h"
+#include "records/UnreadLines.h"
 
 namespace {
 
@@ -13,13 +14,19 @@ void Load(NewProgram& program)
     program.document.ClearAll();
     program.messages.clear();
     program.document.LoadAll(program.lines, program.messages);
+    program.unread = UnreadLines(program.lines);
 }
 
 } // namespace
 
 std::vector<std::string> NewProgram::BadLinesReport() const
 {
-    return NumberedBadLines(lines, fileLines, messages);
+    return NumberedBadLines(lines, fileLines, messages, unread);
+}
+
+std::vector<std::string> NewProgram::UnreadReport() const
+{
+    return UnreadLineTexts(lines, unread, fileLines);
 }
 
 bool ProgramFromFile(const std::string& fileName, NewProgram& program)
@@ -31,6 +38,7 @@ bool ProgramFromFile(const std::string& fileName, NewProgram& program)
     program.lines = std::move(lines);
     program.fileLines = std::move(notes.fileLines);
     program.convertedFromUtf8 = notes.convertedFromUtf8;
+    program.unencodable = std::move(notes.unencodable);
     program.carriedLabelRows = 0;
     Load(program);
     return true;

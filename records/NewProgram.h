@@ -12,15 +12,22 @@
 #include "records/ProgramDocument.h"
 
 struct NewProgram {
-    ProgramLines lines;                 // as loaded, label lines included
-    std::vector<std::size_t> fileLines; // each line's 1-based number in its file; empty when not from a file
-    bool convertedFromUtf8 = false;     // the file was written in UTF-8 and converted
-    std::size_t carriedLabelRows = 0;   // rows read from the controller that kept a label of the open program
+    ProgramLines lines;                   // as loaded, label lines included
+    std::vector<std::size_t> fileLines;   // each line's 1-based number in its file; empty when not from a file
+    bool convertedFromUtf8 = false;       // the file was written in UTF-8 and converted
+    std::vector<std::string> unencodable; // UTF-8: characters of the file Windows-1252 cannot hold, with their places
+    std::size_t carriedLabelRows = 0;     // rows read from the controller that kept a label of the open program
     ProgramDocument document;
-    Messages messages; // the kinds' messages about lines they could not read, in registry order
+    Messages messages;               // the kinds' messages about lines they could not read, in registry order
+    std::vector<std::size_t> unread; // indices in `lines` of the lines no kind reads (UnreadLines.h)
 
-    // The messages as one report: bad lines numbered as in the file, in file order.
+    // The messages as one report: bad and unread lines numbered as in the
+    // file, in file order.
     std::vector<std::string> BadLinesReport() const;
+    // The unread lines, numbered as in the file, in file order.
+    std::vector<std::string> UnreadReport() const;
+    // Whether any line of the file was left out of the tables.
+    bool LostLines() const { return !messages.empty() || !unread.empty() || !unencodable.empty(); }
 };
 
 // A program file; false, and `program` untouched, when it cannot be read.

@@ -9,6 +9,8 @@
 #include "program/TextSplit.h"
 #include "records/LabelledRecordKind.h"
 #include "records/RecordLine.h"
+#include "records/RowNumbers.h"
+#include "records/UnreadLines.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ void CheckNumbered(const RecordKind& kind, int table, const std::vector<std::str
 {
     const LabelLines labels(lines, std::string{'X', kind.Letter(), 'L'});
     int firstRow = 0;
+    std::vector<std::string> numbers;
     std::vector<std::string_view> records;
     auto flush = [&] {
         ProgramLines chunk;
@@ -77,6 +80,8 @@ void CheckNumbered(const RecordKind& kind, int table, const std::vector<std::str
         if (!check.fault)
             Keep(FirstFault(kind, rows), table, firstRow, check.fault);
         firstRow += static_cast<int>(rows.size());
+        for (Row& row : rows)
+            numbers.push_back(std::move(row[1]));
         records.clear();
     };
     for (std::string_view line : lines) {
@@ -88,6 +93,8 @@ void CheckNumbered(const RecordKind& kind, int table, const std::vector<std::str
     }
     if (!records.empty())
         flush();
+    for (std::string& warning : SharedNumberWarnings(kind, numbers))
+        check.sharedNumbers.push_back(std::move(warning));
 }
 
 // Any other kind takes all its lines at once (its table is small and fixed).
@@ -108,8 +115,14 @@ void CheckWhole(const RecordKind& kind, int table, const std::vector<std::string
 ProgramCheck CheckProgramText(const std::string& text, std::size_t recordsAtATime)
 {
     std::vector<std::string_view> lines;
-    ForEachProgramLine(text, [&lines](std::string_view line, std::size_t) { lines.push_back(line); });
+    std::vector<std::size_t> fileLines;
+    ForEachProgramLine(text, [&](std::string_view line, std::size_t number) {
+        lines.push_back(line);
+        fileLines.push_back(number);
+    });
     ProgramCheck check;
+    for (std::size_t index : UnreadLines(lines))
+        check.unread.push_back(UnreadLineText(fileLines[index], lines[index]));
     const std::vector<const RecordKind*>& kinds = AllRecordKinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const int table = static_cast<int>(i);

@@ -13,6 +13,8 @@
 
 struct ProgramCheck {
     Messages messages;                  // loading, in the editor's order
+    Messages unread;                    // the lines no kind reads, numbered, in file order
+    Messages sharedNumbers;             // rows sharing a number (RowNumbers.h), as Save warns
     std::optional<DocumentFault> fault; // Save's first bad cell
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "program/LabelMap.h"
+#include "records/LabelledRecordKind.h"
 
 ProgramDocument::ProgramDocument() : ProgramDocument(AllRecordKinds()) {}
 
@@ -24,12 +25,18 @@ void ProgramDocument::LoadAll(const ProgramLines& lines, Messages& messages)
         kinds_[i]->Load(lines, tables_[i], messages);
 }
 
-void ProgramDocument::MergeAll(const ProgramLines& lines, Messages& messages)
+void ProgramDocument::MergeAll(const ProgramLines& lines, Messages& messages, std::vector<Renumbered>* renumbered)
 {
+    std::vector<Renumbered> changed;
     for (std::size_t i = 0; i < kinds_.size(); ++i) {
-        if (kinds_[i]->TakesMerge())
-            kinds_[i]->Merge(lines, tables_[i], messages);
+        if (!kinds_[i]->TakesMerge())
+            continue;
+        Rows added;
+        kinds_[i]->Merge(lines, added, messages);
+        AppendWithFreeNumbers(*kinds_[i], std::move(added), tables_[i], changed);
     }
+    if (renumbered)
+        renumbered->insert(renumbered->end(), changed.begin(), changed.end());
 }
 
 ProgramLines ProgramDocument::Collect(bool excludeLabels) const
@@ -38,6 +45,18 @@ ProgramLines ProgramDocument::Collect(bool excludeLabels) const
     for (std::size_t i = 0; i < kinds_.size(); ++i)
         tables.push_back(kinds_[i]->Save(tables_[i]));
     return JoinTableLines(std::move(tables), excludeLabels);
+}
+
+Messages ProgramDocument::SharedNumberWarnings() const
+{
+    Messages warnings;
+    for (std::size_t i = 0; i < kinds_.size(); ++i) {
+        if (!dynamic_cast<const LabelledRecordKind*>(kinds_[i]))
+            continue;
+        for (std::string& warning : ::SharedNumberWarnings(*kinds_[i], tables_[i]))
+            warnings.push_back(std::move(warning));
+    }
+    return warnings;
 }
 
 std::optional<DocumentFault> ProgramDocument::Validate() const

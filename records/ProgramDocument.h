@@ -9,6 +9,7 @@
 
 #include "program/ProgramLines.h"
 #include "records/RecordKind.h"
+#include "records/RowNumbers.h"
 
 struct DocumentFault {
     int table = 0; // index in registry order
@@ -34,11 +35,17 @@ public:
     // cleared first: a new program starts from a cleared document (NewProgram.h).
     void LoadAll(const ProgramLines& lines, Messages& messages);
 
-    // Each kind that takes part in Merge appends the rows it reads.
-    void MergeAll(const ProgramLines& lines, Messages& messages);
+    // Each kind that takes part in Merge appends the rows it reads; a row
+    // whose number its table already uses takes the next free number, with
+    // its label (RowNumbers.h), and is added to `renumbered` when given.
+    void MergeAll(const ProgramLines& lines, Messages& messages, std::vector<Renumbered>* renumbered = nullptr);
 
     // The whole program; label lines (first character "X") left out when asked.
     ProgramLines Collect(bool excludeLabels) const;
+
+    // A warning for each number that rows of a numbered table share
+    // (RowNumbers.h), tables in registry order.
+    Messages SharedNumberWarnings() const;
 
     // The first bad cell, tables in registry order.
     std::optional<DocumentFault> Validate() const;

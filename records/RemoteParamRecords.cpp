@@ -109,17 +109,12 @@ public:
             Row* const row = pieces.empty() ? nullptr : RowNamed(rows, pieces[0]);
             // A parameter saved with an empty value is "R" and its name alone,
             // and reads back as that empty value, unless the parameter cannot
-            // hold it: then it keeps what it held.
-            if (pieces.empty() || (pieces.size() < 2 && !row)) {
+            // hold it. A line no row takes is told, never dropped in silence.
+            if (!row || (pieces.size() < 2 && !TakesEmptyValue(pieces[0]))) {
                 messages.push_back(BadLineMessage(line));
                 continue;
             }
-            if (!row)
-                continue;
-            if (pieces.size() >= 2)
-                (*row)[1] = Trim(ValueOf(line, pieces));
-            else if (TakesEmptyValue(pieces[0]))
-                (*row)[1] = std::string();
+            (*row)[1] = pieces.size() >= 2 ? Trim(ValueOf(line, pieces)) : std::string();
         }
     }
 

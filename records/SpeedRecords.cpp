@@ -64,6 +64,8 @@ public:
                 speed1 = pieces[1];
             else if (pieces[0] == "2")
                 speed2 = pieces[1];
+            else
+                messages.push_back(BadLineMessage(line)); // no such port: the line would be lost
         }
         rows = PortRows(speed1, speed2);
     }
@@ -83,7 +85,7 @@ public:
     {
         std::vector<CellCheck> checks;
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            checks.push_back({r, 0, CellRule::Number, {}});
+            checks.push_back({r, 0, CellRule::RowNumber, {}});
             checks.push_back({r, 1, CellRule::Choice, SpeedsOrEmpty()});
         }
         return checks;

@@ -28,16 +28,13 @@ struct ContentRule {
 const ContentRule kContentRules[] = {
     {'B', 3,
      "El bot\xF3n no tiene macros: el controlador recibir\xED"
-     "a un registro vac\xEDo y el archivo no lo "
-     "vuelve a leer. Escriba al menos un n\xFAmero de macro."},
+     "a un registro vac\xEDo. Escriba al menos un n\xFAmero de macro."},
     {'M', 2,
      "La macro no tiene pasos: el controlador recibir\xED"
-     "a un registro vac\xEDo y el archivo no lo "
-     "vuelve a leer. Escriba sus pasos o elimine la fila."},
+     "a un registro vac\xEDo. Escriba sus pasos o elimine la fila."},
     {'S', 2,
      "El comando serial no tiene texto: el controlador recibir\xED"
-     "a un registro vac\xEDo y el archivo "
-     "no lo vuelve a leer. Escriba el comando o elimine la fila."},
+     "a un registro vac\xEDo. Escriba el comando o elimine la fila."},
 };
 
 void FindEmptyCells(int table, char kind, const Rows& rows, Findings& findings)
@@ -48,7 +45,7 @@ void FindEmptyCells(int table, char kind, const Rows& rows, Findings& findings)
             findings.push_back({Severity::Error, table, row, 1,
                                 "Fila sin n\xFAmero: el controlador recibir\xED"
                                 "a un registro sin "
-                                "n\xFAmero. Escriba un n\xFAmero o elimine la fila."});
+                                "n\xFAmero y Guardar se detiene en ella. Escriba un n\xFAmero o elimine la fila."});
         for (const ContentRule& rule : kContentRules)
             if (rule.kind == kind && IsBlank(rows[r][rule.column]))
                 findings.push_back({Severity::Error, table, row, rule.column, rule.message});

@@ -20,6 +20,8 @@
 #include "tables/ListaVelocidadesSerial.h"
 #include "tables/UndoHistory.h"
 #include "records/BadLineReport.h"
+#include "records/LabelledRecordKind.h"
+#include "records/UnreadLines.h"
 
 std::vector<Lista*> Listas;
 
@@ -75,16 +77,19 @@ void ShowDocument(const ProgramDocument& document, bool merging)
     }
 }
 
-void ReadIntoTables(const ProgramLines& lines, const std::vector<std::size_t>& fileLines, bool merging)
+std::vector<Renumbered> ReadIntoTables(const ProgramLines& lines, const std::vector<std::size_t>& fileLines,
+                                       bool merging)
 {
     ProgramDocument document = TablesAsDocument(merging);
     Messages messages;
+    std::vector<Renumbered> renumbered;
     if (merging)
-        document.MergeAll(lines, messages);
+        document.MergeAll(lines, messages, &renumbered);
     else
         document.LoadAll(lines, messages);
     ShowDocument(document, merging);
-    ShowBadLines(NumberedBadLines(lines, fileLines, messages));
+    ShowBadLines(NumberedBadLines(lines, fileLines, messages, UnreadLines(lines)));
+    return renumbered;
 }
 
 } // namespace
@@ -112,14 +117,26 @@ void ReplaceAllTables(const NewProgram& program)
     ShowBadLines(program.BadLinesReport());
 }
 
+std::vector<std::string> SharedNumberWarnings()
+{
+    std::vector<std::string> warnings;
+    for (const Lista* table : Listas) {
+        if (!dynamic_cast<const LabelledRecordKind*>(&table->Kind()))
+            continue;
+        for (std::string& warning : ::SharedNumberWarnings(table->Kind(), table->CurrentRows()))
+            warnings.push_back(std::move(warning));
+    }
+    return warnings;
+}
+
 void LoadAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines)
 {
     ReadIntoTables(lines, fileLines, false);
 }
 
-void MergeAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines)
+std::vector<Renumbered> MergeAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines)
 {
-    ReadIntoTables(lines, fileLines, true);
+    return ReadIntoTables(lines, fileLines, true);
 }
 
 void ClearAllRows()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "program/ProgramLines.h"
+#include "records/RowNumbers.h"
 
 class Lista;
 struct NewProgram;
@@ -30,7 +31,11 @@ void ReplaceAllTables(const NewProgram& program);
 // in one dialog, numbered as in the file (`fileLines`, one per line; by
 // position when empty).
 void LoadAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines = {});
-void MergeAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines = {});
+// A warning for each number that rows of a table share (RowNumbers.h).
+std::vector<std::string> SharedNumberWarnings();
+
+// Returns the merged rows that took a free number (RowNumbers.h).
+std::vector<Renumbered> MergeAllFromProgram(const ProgramLines& lines, const std::vector<std::size_t>& fileLines = {});
 void ClearAllRows();
 // Commits each grid's edit in progress before looking at its flag.
 bool AnyModified();

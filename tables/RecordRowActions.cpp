@@ -27,7 +27,7 @@ void TestRecordRow(RecordLista& table, int row)
 bool LearnNumberIsValid(RecordLista& table, int row)
 {
     try {
-        CellChecker(*table.GetGrid()).CheckNumber(row, table.Kind().NumberColumn());
+        CellChecker(*table.GetGrid()).Check({row, table.Kind().NumberColumn(), CellRule::RowNumber, {}});
     } catch (const SintaxErrorException& error) {
         DisplayMessage(error.what());
         return false;

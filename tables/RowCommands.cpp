@@ -8,6 +8,7 @@
 #include "program/ProgramFile.h"
 #include "program/wx/ShellServices.h"
 #include "program/wx/WxText.h"
+#include "records/RowNumbers.h"
 #include "tables/CellInView.h"
 #include "tables/RecordLista.h"
 #include "tables/UndoHistory.h"
@@ -53,8 +54,9 @@ void DuplicateRow(RecordLista& table)
     const int cursor = CursorRow(table);
     if (cursor < 0)
         return;
-    const Row copy = table.CurrentRows().at(static_cast<size_t>(cursor));
-    Replace(table, cursor + 1, 0, {copy});
+    Rows copy{table.CurrentRows().at(static_cast<size_t>(cursor))};
+    GiveFreeNumbers(table.Kind(), table.CurrentRows(), copy);
+    Replace(table, cursor + 1, 0, copy);
     CursorTo(table, cursor + 1);
 }
 
@@ -129,6 +131,7 @@ bool PasteProgramText(RecordLista& table, const std::string& text)
     table.Kind().Load(SplitProgramText(text), rows, ignored);
     if (rows.empty())
         return false;
+    GiveFreeNumbers(table.Kind(), table.CurrentRows(), rows);
     const int cursor = CursorRow(table);
     const int at = cursor < 0 ? table.GetGrid()->GetNumberRows() : cursor + 1;
     Replace(table, at, 0, rows);

@@ -103,6 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 1},
                       // Read as the editor and the other commands read it: converted.
                       CheckCase{"FileWrittenInUtf8", "S1 PWR ON\nXSL1|Canci\xC3\xB3n\n", "", 0},
+                      CheckCase{"UnreadLinesAfterTheKindsMessages", " N1 20DF10EF R 1\nB4\nXNL1|TV\n",
+                                "Error de sintaxis:\nB4\n"
+                                "l\u00ednea 1: no se reconoce, se ignora:  N1 20DF10EF R 1\n"
+                                "l\u00ednea 3: etiqueta sin fila, se ignora: XNL1|TV\n",
+                                1},
+                      CheckCase{"SharedNumber", "S1 A\nXSL1|Uno\nS01 B\nXSL01|Dos\n",
+                                "Aviso: el n\u00famero 1 est\u00e1 en las filas 1 y 2 de LISTA DE COMANDOS SERIAL: el "
+                                "controlador guarda un solo registro por n\u00famero.\n",
+                                1},
+                      CheckCase{"Utf8OutsideTheCodePage", "S1 VOL\xE2\x86\x92UP\nXSL1|Canci\xC3\xB3n\n",
+                                "l\u00ednea 1, columna 7: '\u2192' no existe en Windows-1252\n", 1},
                       CheckCase{"LoadMessagesThenTheFault", "B4\nM3 C3,X1\n",
                                 "Error de sintaxis:\nB4\nError de sintaxis:\ncomando no v\u00e1lido\n"
                                 "LISTA DE MACROS, fila 1, columna Comandos\n",
@@ -139,19 +150,35 @@ class NormalizeOutcomeTest : public FileCommandTest, public ::testing::WithParam
 TEST_P(NormalizeOutcomeTest, WritesOutOnlyWhenValid)
 {
     const std::string out = File("out.zolp", "earlier\r\r");
-    const CliResult result = RunCli({"normalize", File("in.zolp", GetParam().text), out});
-    EXPECT_EQ(result.err, GetParam().err);
+    const std::string in = File("in.zolp", GetParam().text);
+    const CliResult result = RunCli({"normalize", in, out});
+    std::string err = result.err;
+    if (const std::size_t at = err.find(out); at != std::string::npos)
+        err.replace(at, out.size(), "OUT");
+    EXPECT_EQ(err, GetParam().err);
     EXPECT_EQ(result.status, GetParam().err.empty() ? 0 : 1);
     if (GetParam().outWritten)
         EXPECT_EQ(ReadBytes(out).substr(0, 21), "B5 0 3\rXBL5|BOTON5\rR ");
     else
         EXPECT_EQ(ReadBytes(out), "earlier\r\r");
+    // Never the input itself with less than it held.
+    EXPECT_EQ(RunCli({"normalize", in, in}).status, result.status);
+    if (!GetParam().outWritten)
+        EXPECT_EQ(ReadBytes(in), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, NormalizeOutcomeTest,
     ::testing::Values(NormalizeCase{"Valid", "B5 0 3\n", "", true},
-                      NormalizeCase{"BadLineSkipped", "B4\nB5 0 3\n", "Error de sintaxis:\nB4\n", true},
+                      NormalizeCase{"BadLineSkipped", "B4\nB5 0 3\n",
+                                    "Error de sintaxis:\nB4\nNo se escribe OUT: le faltar\u00edan las l\u00edneas de "
+                                    "arriba.\n",
+                                    false},
+                      NormalizeCase{"UnreadLine", "B5 0 3\nn3 20DF10EF R 1\n",
+                                    "l\u00ednea 2: no se reconoce, se ignora: n3 20DF10EF R 1\nNo se escribe OUT: le "
+                                    "faltar\u00edan las l\u00edneas de arriba.\n",
+                                    false},
+
                       NormalizeCase{"BadCell", "B5 0 3\nB6 9 1\n",
                                     "Error de sintaxis:\nvalor no permitido\nLISTA DE BOTONES, fila 2, columna Tipo\n",
                                     false}),
@@ -190,6 +217,35 @@ TEST_F(FileCommandTest, MergeAddsOnlyTheCommandsOfTheOtherFile)
     expected.insert(after("XCL3|Radio"), {"C9 " + rawCode, "XCL9|Aire"});
     expected.insert(after("XSL3|Proyector"), {"S4 VOL+", "XSL4|Volumen"});
     EXPECT_EQ(ReadBytes(out), SavedText(expected));
+}
+
+// Rows of the second file whose numbers the first uses take the next free
+// numbers, each with its own label; the merge says which.
+TEST_F(FileCommandTest, MergeRenumbersCollidingRowsWithTheirLabels)
+{
+    const std::string a = File("a.zolp", "N1 20DF10EF R 1\nXNL1|TV encender\nN2 20DF40BF R 1\nXNL2|TV apagar\n");
+    const std::string b = File("b.zolp",
+                               "N1 00FF00FF N 1\nXNL1|Radio\nN7 00FF40BF N 1\nXNL7|Aire\nN2 11111111 R 1\n"
+                               "XNL2|Luz\nS1 PWR\nXSL1|Proyector\n");
+    const std::string out = folder.Path("ab.zolp");
+    const CliResult result = RunCli({"merge", a, b, out});
+    EXPECT_EQ(result.err, "N1 de b.zolp \u2192 N3\nN2 de b.zolp \u2192 N4\n");
+    EXPECT_EQ(result.status, 0);
+    const std::string merged = ReadBytes(out);
+    for (const char* kept :
+         {"N1 20DF10EF R 1\rXNL1|TV encender\r", "N2 20DF40BF R 1\rXNL2|TV apagar\r", "N3 00FF00FF N 1\rXNL3|Radio\r",
+          "N7 00FF40BF N 1\rXNL7|Aire\r", "N4 11111111 R 1\rXNL4|Luz\r", "S1 PWR\rXSL1|Proyector\r"})
+        EXPECT_NE(merged.find(kept), std::string::npos) << kept;
+}
+
+TEST_F(FileCommandTest, MergeWithALineNotReadWritesNothing)
+{
+    const std::string out = File("out.zolp", "earlier\r\r");
+    const CliResult result =
+        RunCli({"merge", File("in.zolp", SavedText(EveryKindProgram())), File("b.zolp", "S4 VOL+\ns5 VOL-\n"), out});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("l\u00ednea 2: no se reconoce, se ignora: s5 VOL-\n"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadBytes(out), "earlier\r\r");
 }
 
 TEST_F(FileCommandTest, MergeWithAnUnreadableFileWritesNothing)

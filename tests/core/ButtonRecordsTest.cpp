@@ -111,6 +111,8 @@ TEST(ButtonRecords, ReportsFirstBadCell)
          1,
          2,
          "Error de sintaxis:\nvalor no permitido"},
+        // An empty number would come back from the file as another row.
+        {"empty number", {{"Luz", "", "PULSADO", "1"}}, 0, 1, "Error de sintaxis:\nn\xFAmero no v\xE1lido"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +122,7 @@ TEST(ButtonRecords, ReportsFirstBadCell)
         EXPECT_EQ(fault->col, c.col);
         EXPECT_EQ(fault->message, c.message);
     }
-    const Rows good{{"TV_LG+ \xD1", "4", "RETENIDO", "2  7"}, {"", "", "PULSADO", ""}};
+    const Rows good{{"TV_LG+ \xD1", "4", "RETENIDO", "2  7"}, {"", "5", "PULSADO", ""}};
     EXPECT_FALSE(FirstFault(ButtonRecords(), good));
 }
 

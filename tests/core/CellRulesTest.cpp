@@ -29,8 +29,8 @@ struct RuleCase {
 // "_", any other byte "x" and its hexadecimal value.
 std::string CaseName(const RuleCase& c)
 {
-    static const char* const kRuleNames[] = {"None",       "Name",    "Number",  "Choice",  "NumberList",
-                                             "MacroSteps", "HexCode", "IpChars", "NoSpaces"};
+    static const char* const kRuleNames[] = {"None",       "Name",    "Number",  "Choice",   "NumberList",
+                                             "MacroSteps", "HexCode", "IpChars", "NoSpaces", "RowNumber"};
     std::string name = std::string(kRuleNames[static_cast<int>(c.rule)]) + "_";
     if (c.text.empty())
         name += "Empty";
@@ -98,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{CellRule::Number, "0123", {}, ""}, RuleCase{CellRule::Number, " 12", {}, kNumberFault},
         RuleCase{CellRule::Number, "1 2", {}, kNumberFault}, RuleCase{CellRule::Number, "1a", {}, kNumberFault},
         RuleCase{CellRule::Number, "-1", {}, kNumberFault},
+        // A row's number: digits, never none (an empty one reloads as another row).
+        RuleCase{CellRule::RowNumber, "07", {}, ""}, RuleCase{CellRule::RowNumber, "", {}, kNumberFault},
+        RuleCase{CellRule::RowNumber, " 7", {}, kNumberFault},
         // Choices: exact and case-sensitive.
         RuleCase{CellRule::Choice, "y", kYesNo, ""}, RuleCase{CellRule::Choice, "Yes", kYesNo, kValueFault},
         RuleCase{CellRule::Choice, "S", kYesNo, kValueFault}, RuleCase{CellRule::Choice, "R ", {"R", "N"}, kValueFault},

@@ -48,14 +48,19 @@ TEST(RemoteParamRecords, LoadsValuesIntoTheNamedRows)
         {"later line wins", {"R PIN 1", "R PIN 2"}, PIN, "2", {}},
         {"empty value saved line", {"R PIN"}, PIN, "", {}},
         {"empty SSID saved line", {"R SSID"}, SSID, "", {}},
-        // An empty value the row cannot hold keeps what the row held.
-        {"empty HABILITADO saved line", {"R HABILITADO Y", "R HABILITADO"}, HABILITADO, "Y", {}},
-        {"empty DHCP saved line", {"R DHCP"}, DHCP, "N", {}},
+        // An empty value the row cannot hold keeps what the row held, and is told.
+        {"empty HABILITADO saved line",
+         {"R HABILITADO Y", "R HABILITADO"},
+         HABILITADO,
+         "Y",
+         {"Error de sintaxis: R HABILITADO"}},
+        {"empty DHCP saved line", {"R DHCP"}, DHCP, "N", {"Error de sintaxis: R DHCP"}},
         {"white space only value", {"R MASK \t\t 10"}, MASK, "", {}},
         {"unknown name without value", {"R FOO"}, PIN, "0", {"Error de sintaxis: R FOO"}},
         {"letter alone", {"R"}, PIN, "0", {"Error de sintaxis: R"}},
-        {"name in lower case", {"R ssid otra"}, SSID, "-", {}},
-        {"unknown name", {"R FOO 1"}, HABILITADO, "N", {}},
+        // A line no row takes is told, never dropped in silence.
+        {"name in lower case", {"R ssid otra"}, SSID, "-", {"Error de sintaxis: R ssid otra"}},
+        {"unknown name", {"R FOO 1"}, HABILITADO, "N", {"Error de sintaxis: R FOO 1"}},
         {"other kinds ignored", {"r HABILITADO Y", "XRL0|x", "V1 9600"}, HABILITADO, "N", {}},
     };
     for (const Case& c : cases) {

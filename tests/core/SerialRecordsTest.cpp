@@ -82,7 +82,7 @@ TEST(SerialRecords, ChecksLabelNumberThenTheCommandText)
     const std::vector<CellCheck> checks = Serial().Checks({{"P", "3", "X"}});
     ASSERT_EQ(checks.size(), 3u);
     EXPECT_EQ(checks[0].rule, CellRule::Name);
-    EXPECT_EQ(checks[1].rule, CellRule::Number);
+    EXPECT_EQ(checks[1].rule, CellRule::RowNumber);
     EXPECT_EQ(checks[2].col, kSerialCommandColumn);
     EXPECT_EQ(checks[2].rule, CellRule::None);
 

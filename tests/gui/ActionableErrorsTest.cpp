@@ -6,9 +6,11 @@
 #include <fstream>
 
 #include <wx/scrolwin.h>
+#include <wx/stattext.h>
 
 #include "tables/BadLinesDialog.h"
 #include "app/FileCommands.h"
+#include "app/MessageDialog.h"
 #include "program/wx/WxText.h"
 #include "tables/ListaAliasIR.h"
 #include "tables/ListaParametrosRemotos.h"
@@ -27,6 +29,24 @@ protected:
     int OnInvoked(hBadLinesDialog* dialog) const override
     {
         seen = dialog->ListText();
+        return wxID_OK;
+    }
+
+private:
+    wxString& seen;
+};
+
+// Answers the program's message box and keeps its text as the window shows it.
+class ExpectWxMessage : public wxExpectModalBase<hMessageBox, ExpectWxMessage> {
+public:
+    explicit ExpectWxMessage(wxString& seen) : seen(seen) {}
+
+protected:
+    int OnInvoked(hMessageBox* box) const override
+    {
+        for (wxWindow* child : box->GetChildren())
+            if (auto* text = dynamic_cast<wxStaticText*>(child))
+                seen = text->GetLabel();
         return wxID_OK;
     }
 
@@ -93,10 +113,39 @@ TEST_F(ActionableErrorsTest, AFileWrittenInUtf8IsConvertedWithOneNotice)
                                 "Windows-1252."));
     EXPECT_EQ(FromWx(Get<ListaAliasIR>().GetGrid()->GetCellValue(0, 0)), "Ba\xF1o de Jos\xE9");
 
-    // The same bytes with a character Windows-1252 lacks are read as before.
+    // A character Windows-1252 lacks is told where it stands; the rest of
+    // the file is still read as UTF-8, and the program counts as modified.
     std::ofstream(path, std::ios::binary) << "A1 20DF10EF\nXAL1|Ba\xC3\xB1o \xE2\x86\x92\n";
+    wxString told;
+    wxTEST_DIALOG(ASSERT_TRUE(OpenProgramFile(*frame)),
+                  ExpectMessage("El archivo estaba escrito en UTF-8: se ley\xF3 como UTF-8 y se convirti\xF3 a "
+                                "Windows-1252."),
+                  ExpectWxMessage(told));
+    EXPECT_EQ(told, wxString::FromUTF8("l\u00ednea 2, columna 11: '\u2192' no existe en Windows-1252"));
+    EXPECT_EQ(FromWx(Get<ListaAliasIR>().GetGrid()->GetCellValue(0, 0)), "Ba\xF1o ?");
+    EXPECT_TRUE(AnyModified());
+}
+
+// Each hand-kept line no table reads is listed with the bad lines, and the
+// program counts as modified: saving it would leave them out.
+TEST_F(ActionableErrorsTest, LinesNoTableReadsAreListedAndTheProgramIsModified)
+{
+    const std::string path = (folder / "mano.zolp").string();
+    std::ofstream(path, std::ios::binary) << "N1 20DF10EF R 1\n N2 20DF10EF R 1\nn3 20DF10EF R 1\nB4\nXNL9|Radio\n";
+    frame->SetCurrentFileName(wxString::FromUTF8(path));
+    wxString listed;
+    wxTEST_DIALOG(ASSERT_TRUE(OpenProgramFile(*frame)), ExpectBadLines(listed));
+    EXPECT_EQ(FromWx(listed),
+              "l\xEDnea 2: no se reconoce, se ignora:  N2 20DF10EF R 1\n"
+              "l\xEDnea 3: no se reconoce, se ignora: n3 20DF10EF R 1\n"
+              "l\xEDnea 4: B4\n"
+              "l\xEDnea 5: etiqueta sin fila, se ignora: XNL9|Radio\n");
+    EXPECT_TRUE(AnyModified());
+
+    // A file every table reads whole opens unmodified.
+    std::ofstream(path, std::ios::binary) << "N1 20DF10EF R 1\nXNL1|TV\n";
     ASSERT_TRUE(OpenProgramFile(*frame));
-    EXPECT_EQ(FromWx(Get<ListaAliasIR>().GetGrid()->GetCellValue(0, 0)), "Ba\xC3\xB1o \xE2\x86\x92");
+    EXPECT_FALSE(AnyModified());
 }
 
 TEST_F(ActionableErrorsTest, LabelsTakeTheAccentedLettersOfSpanish)

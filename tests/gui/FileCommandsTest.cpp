@@ -250,6 +250,34 @@ TEST_F(FileCommandsTest, MergeAddsCommandRowsAndMarksEveryTable)
     EXPECT_EQ(Get<ListaComandosIRCrudos>().RawCodes(), (std::vector<std::string>{"AA", "BB"}));
 }
 
+TEST_F(FileCommandsTest, MergedRowsWithANumberInUseTakeTheNextFreeOneWithTheirLabels)
+{
+    LoadAllFromProgram({"N1 20DF10EF R 1", "XNL1|TV encender", "N2 20DF40BF R 1"});
+    const wxString path = WriteFile("otro.zolp", {"N1 11111111 N 2", "XNL1|Radio"});
+    wxTEST_DIALOG(EXPECT_TRUE(MergeProgramFile(path)),
+                  ExpectMessage("Filas con un n\xFAmero ya usado, renumeradas:\nN1 de otro.zolp ? N3"));
+    wxGrid& nec = *Get<ListaComandosIRNEC>().GetGrid();
+    ASSERT_EQ(nec.GetNumberRows(), 3);
+    EXPECT_EQ(nec.GetCellValue(0, 0), "TV encender");
+    EXPECT_EQ(nec.GetCellValue(2, 0), "Radio");
+    EXPECT_EQ(nec.GetCellValue(2, 1), "3");
+}
+
+// Rows sharing a number are saved after a warning, and each keeps its label.
+TEST_F(FileCommandsTest, SaveWarnsOfSharedNumbersAndTheLabelsSurviveAReopen)
+{
+    LoadAllFromProgram({"N4 20DF10EF R 1", "XNL4|Ventilador", "N4 20DF40BF R 1", "XNL4|Luz"});
+    frame->SetCurrentFileName(PathOf("casa.zolp"));
+    wxTEST_DIALOG(Command(wxID_SAVE),
+                  ExpectMessage("Aviso: el n\xFAmero 4 est\xE1 en las filas 1 y 2 de LISTA DE COMANDOS INFRARROJOS "
+                                "NEC: el controlador guarda un solo registro por n\xFAmero."));
+    EXPECT_FALSE(AnyModified());
+    ASSERT_TRUE(OpenProgramFile(*frame));
+    wxGrid& nec = *Get<ListaComandosIRNEC>().GetGrid();
+    EXPECT_EQ(nec.GetCellValue(0, 0), "Ventilador");
+    EXPECT_EQ(nec.GetCellValue(1, 0), "Luz");
+}
+
 TEST_F(FileCommandsTest, MergeOfAFileThatCannotBeReadChangesNothing)
 {
     LoadAllFromProgram({"N1 20DF10EF R 1"});

@@ -51,7 +51,8 @@ TEST_F(RowCommandsTest, EachRowButtonIsOneStepAndLeavesTheCursorOnItsRow)
         int cursorAfter;
     } cases[] = {
         {"insert above", 1, kInsertRowButtonId, {"1", "", "2", "3"}, 1},
-        {"duplicate", 0, kDuplicateRowButtonId, {"1", "1", "2", "3"}, 1},
+        // The copy takes the next number no row has.
+        {"duplicate", 0, kDuplicateRowButtonId, {"1", "4", "2", "3"}, 1},
         {"move up", 2, kMoveRowUpButtonId, {"1", "3", "2"}, 1},
         {"move down", 0, kMoveRowDownButtonId, {"2", "1", "3"}, 1},
         {"move up at the top", 0, kMoveRowUpButtonId, {"1", "2", "3"}, 0},
@@ -90,8 +91,10 @@ TEST_F(RowCommandsTest, RowsTravelAsProgramTextOnTheClipboard)
     grid.SetGridCursor(2, 0);
     input.Char('v', wxMOD_CONTROL);
     ASSERT_TRUE(YieldUntil([&] { return grid.GetNumberRows() == 5; }));
-    EXPECT_EQ(Numbers(nec), (std::vector<std::string>{"1", "2", "3", "1", "2"}));
+    // Pasted rows take the next free numbers, each with its label.
+    EXPECT_EQ(Numbers(nec), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(grid.GetCellValue(3, 0), "Tele");
+    EXPECT_EQ(grid.GetCellValue(4, 0), "IRNEC2");
     EXPECT_EQ(grid.GetGridCursorCoords(), wxGridCellCoords(3, 0));
     Command(wxID_UNDO);
     EXPECT_EQ(grid.GetNumberRows(), 3);
