@@ -1,6 +1,6 @@
 #include "records/LabelledRecordKind.h"
 
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "program/LabelMap.h"
@@ -14,8 +14,10 @@ constexpr int kFirstFieldColumn = 2;
 // The number a record line names, as Load takes it.
 std::string FirstPiece(const std::string& line)
 {
-    const std::vector<std::string> pieces = SplitAtSpaces(line.substr(1));
-    return pieces.empty() ? std::string() : pieces[0];
+    const std::size_t start = line.find_first_not_of(' ', 1);
+    if (start == std::string::npos)
+        return {};
+    return line.substr(start, line.find(' ', start) - start);
 }
 
 } // namespace
@@ -46,7 +48,7 @@ void LabelledRecordKind::Load(const ProgramLines& lines, Rows& rows, Messages& m
     const std::string prefix{'X', letter_, 'L'};
     const LabelMap labels = BuildLabelMap(prefix, lines);
     // Rows sharing a number each keep the label line right after them.
-    std::map<std::string, int> records;
+    std::unordered_map<std::string, int> records;
     for (const std::string& line : lines)
         if (IsLineOfKind(letter_, line))
             ++records[FirstPiece(line)];

@@ -1,5 +1,6 @@
 // check, normalize and merge on real files.
 #include "tests/cli/CliTestSupport.h"
+#include "tests/support/HandKeptFiles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -183,6 +184,44 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Error de sintaxis:\nvalor no permitido\nLISTA DE BOTONES, fila 2, columna Tipo\n",
                                     false}),
     [](const ::testing::TestParamInfo<NormalizeCase>& info) { return std::string(info.param.name); });
+
+class HandKeptFileCliTest : public FileCommandTest, public ::testing::WithParamInterface<handkept::HandKeptFile> {};
+
+// check tells what Open tells; normalize writes nothing when a line or a
+// character was lost, never over its input, and else writes a file that
+// normalizes to itself.
+TEST_P(HandKeptFileCliTest, CheckTellsAndNormalizeNeverWritesLess)
+{
+    const handkept::HandKeptFile& c = GetParam();
+    const std::string in = File("mano.zolp", c.bytes);
+    const CliResult check = RunCli({"check", in});
+    EXPECT_EQ(check.status, c.told.empty() ? 0 : 1);
+    for (const std::string& told : c.told) {
+        // check prints a rejected line as the kind does, without its number.
+        const std::string unnumbered = told.substr(told.find(": ") + 2);
+        EXPECT_TRUE(check.err.find(told) != std::string::npos || check.err.find(unnumbered) != std::string::npos)
+            << told << " in\n"
+            << check.err;
+    }
+
+    const std::string out = File("out.zolp", "earlier\r\r");
+    const CliResult normalize = RunCli({"normalize", in, out});
+    EXPECT_EQ(normalize.status, c.told.empty() ? 0 : 1);
+    if (c.lost) {
+        EXPECT_EQ(ReadBytes(out), "earlier\r\r");
+        EXPECT_EQ(RunCli({"normalize", in, in}).status, 1);
+        EXPECT_EQ(ReadBytes(in), c.bytes);
+        return;
+    }
+    const std::string again = folder.Path("again.zolp");
+    RunCli({"normalize", out, again});
+    EXPECT_EQ(ReadBytes(again), ReadBytes(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HandKeptFileCliTest, ::testing::ValuesIn(handkept::HandKeptFiles()),
+                         [](const ::testing::TestParamInfo<handkept::HandKeptFile>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(FileCommandTest, FailedWriteLeavesOutAsItWas)
 {

@@ -14,7 +14,9 @@
 #include "program/wx/WxText.h"
 #include "tables/ListaAliasIR.h"
 #include "tables/ListaParametrosRemotos.h"
+#include "records/NewProgram.h"
 #include "tests/gui/EditorFixture.h"
+#include "tests/support/HandKeptFiles.h"
 
 namespace {
 
@@ -147,6 +149,40 @@ TEST_F(ActionableErrorsTest, LinesNoTableReadsAreListedAndTheProgramIsModified)
     ASSERT_TRUE(OpenProgramFile(*frame));
     EXPECT_FALSE(AnyModified());
 }
+
+// Answers whatever window the program shows.
+class AnyDialog : public wxExpectModalBase<wxDialog, AnyDialog> {
+protected:
+    int OnInvoked(wxDialog*) const override { return wxID_OK; }
+};
+
+class HandKeptFileOpenTest : public EditorTest, public ::testing::WithParamInterface<handkept::HandKeptFile> {};
+
+// Open tells what it left out (the texts: HandKeptFilesTest) and then counts
+// the program as modified; the tables hold what the window-free open holds.
+TEST_P(HandKeptFileOpenTest, TellsWhatItLeftOutAndCountsTheProgramModified)
+{
+    const handkept::HandKeptFile& c = GetParam();
+    const std::string path = (folder / "mano.zolp").string();
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    frame->SetCurrentFileName(wxString::FromUTF8(path));
+    if (c.dialogsOnOpen == 0) {
+        ASSERT_TRUE(OpenProgramFile(*frame));
+    } else if (c.dialogsOnOpen == 1) {
+        wxTEST_DIALOG(ASSERT_TRUE(OpenProgramFile(*frame)), AnyDialog());
+    } else {
+        wxTEST_DIALOG(ASSERT_TRUE(OpenProgramFile(*frame)), AnyDialog(), AnyDialog());
+    }
+    EXPECT_EQ(AnyModified(), c.lost);
+    NewProgram program;
+    ASSERT_TRUE(ProgramFromFile(path, program));
+    EXPECT_EQ(CollectProgramLines(false), program.document.Collect(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HandKeptFileOpenTest, ::testing::ValuesIn(handkept::HandKeptFiles()),
+                         [](const ::testing::TestParamInfo<handkept::HandKeptFile>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ActionableErrorsTest, LabelsTakeTheAccentedLettersOfSpanish)
 {
