@@ -10,7 +10,7 @@
 #include "records/UnreadLines.h"
 
 std::vector<std::string> NumberedBadLines(const ProgramLines& lines, const std::vector<std::size_t>& fileLines,
-                                          const Messages& messages, const std::vector<std::size_t>& unread)
+                                          const Messages& messages, const std::vector<UnreadLine>& unread)
 {
     // Button lines are told with the rule prefix (a line feed after the colon).
     const std::string prefix = BadLineMessage("");
@@ -46,9 +46,10 @@ std::vector<std::string> NumberedBadLines(const ProgramLines& lines, const std::
         const std::size_t number = index < fileLines.size() ? fileLines[index] : index + 1;
         numbered.emplace_back(number, NumberedLineText(number, *line));
     }
-    for (std::size_t index : unread) {
+    for (const UnreadLine& unreadLine : unread) {
+        const std::size_t index = unreadLine.index;
         const std::size_t number = index < fileLines.size() ? fileLines[index] : index + 1;
-        numbered.emplace_back(number, UnreadLineText(number, lines.at(index)));
+        numbered.emplace_back(number, UnreadLineText(number, lines.at(index), unreadLine.reason));
     }
     std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> report;

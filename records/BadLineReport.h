@@ -7,6 +7,7 @@
 
 #include "program/ProgramLines.h"
 #include "records/RecordKind.h"
+#include "records/UnreadLines.h"
 
 // "línea N: <line>" for each bad-line message (BadLineMessage), N being the
 // line's number in `fileLines` (1-based, one per loaded line; the line's
@@ -14,4 +15,4 @@
 // UnreadLines.h) among them in file order; the other messages follow
 // unchanged. Windows-1252.
 std::vector<std::string> NumberedBadLines(const ProgramLines& lines, const std::vector<std::size_t>& fileLines,
-                                          const Messages& messages, const std::vector<std::size_t>& unread = {});
+                                          const Messages& messages, const std::vector<UnreadLine>& unread = {});

@@ -10,6 +10,7 @@
 
 #include "program/ProgramLines.h"
 #include "records/ProgramDocument.h"
+#include "records/UnreadLines.h"
 
 struct NewProgram {
     ProgramLines lines;                   // as loaded, label lines included
@@ -18,8 +19,8 @@ struct NewProgram {
     std::vector<std::string> unencodable; // UTF-8: characters of the file Windows-1252 cannot hold, with their places
     std::size_t carriedLabelRows = 0;     // rows read from the controller that kept a label of the open program
     ProgramDocument document;
-    Messages messages;               // the kinds' messages about lines they could not read, in registry order
-    std::vector<std::size_t> unread; // indices in `lines` of the lines no kind reads (UnreadLines.h)
+    Messages messages;              // the kinds' messages about lines they could not read, in registry order
+    std::vector<UnreadLine> unread; // the lines no kind reads (UnreadLines.h)
 
     // The messages as one report: bad and unread lines numbered as in the
     // file, in file order.

@@ -121,8 +121,8 @@ ProgramCheck CheckProgramText(const std::string& text, std::size_t recordsAtATim
         fileLines.push_back(number);
     });
     ProgramCheck check;
-    for (std::size_t index : UnreadLines(lines))
-        check.unread.push_back(UnreadLineText(fileLines[index], lines[index]));
+    for (const UnreadLine& unread : UnreadLines(lines))
+        check.unread.push_back(UnreadLineText(fileLines[unread.index], lines[unread.index], unread.reason));
     const std::vector<const RecordKind*>& kinds = AllRecordKinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const int table = static_cast<int>(i);

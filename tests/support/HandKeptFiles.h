@@ -46,6 +46,16 @@ inline std::vector<HandKeptFile> HandKeptFiles()
          {"l\u00ednea 3: etiqueta sin fila, se ignora: XNL5|Radio"},
          true,
          1},
+        // Of two label lines for one row, the first is told; rows sharing a
+        // number each keep the label line after them.
+        {"LabelOverridden",
+         "N5 20DF10EF R 1\nXNL5|Sala\nXNL5|Patio\nS1 A\nXSL1|Uno\nS1 B\nXSL1|Dos\nXSL1|Tres\n",
+         {"l\u00ednea 2: etiqueta reemplazada por otra de la misma fila, se ignora: XNL5|Sala",
+          "l\u00ednea 8: etiqueta reemplazada por otra de la misma fila, se ignora: XSL1|Tres",
+          "Aviso: el n\u00famero 1 est\u00e1 en las filas 1 y 2 de LISTA DE COMANDOS SERIAL: el controlador guarda "
+          "un solo registro por n\u00famero."},
+         true,
+         1},
         // A rejected record's own label is not told a second time.
         {"RejectedRecordAndItsLabel", "N1 20DF10EF R\nXNL1|TV\n", {"l\u00ednea 1: N1 20DF10EF R"}, true, 1},
         {"UnknownRemoteParameter",
