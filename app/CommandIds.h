@@ -6,6 +6,7 @@ enum CommandId {
     kReadFromControllerCommand = 101,
     kWriteToControllerCommand = 102,
     kMergeCommand = 103,
+    kCompareWithControllerCommand = 104,
     kReviewProgramCommand = 120,
     kImportIrCodesCommand = 121,
     kToolBarId = 10000,

@@ -6,6 +6,7 @@
 
 #include "app/BackgroundWork.h"
 #include "app/ConfirmDiscardChanges.h"
+#include "app/DifferencesWindow.h"
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
 #include "app/ReviewCommands.h"
@@ -63,4 +64,10 @@ void MyFrame::OnReadFromController(wxCommandEvent&)
                                                     std::to_string(carried) + (carried == 1 ? " fila" : " filas")),
             0);
     }
+}
+
+// The open program stays as it is, whatever the controller holds.
+void MyFrame::OnCompareWithController(wxCommandEvent&)
+{
+    CompareWithController(this);
 }

@@ -22,6 +22,7 @@
 #include "program/wx/WxText.h"
 #include "records/NewProgram.h"
 #include "records/RowNumbers.h"
+#include "records/RawIrRecords.h"
 #include "tables/Listas.h"
 #include "tables/UndoHistory.h"
 #include "program/wx/SpanishButtons.h"
@@ -88,6 +89,16 @@ std::optional<wxString> ChooseProgramFile(wxWindow* parent, long style, const wx
     return dialog.GetPath();
 }
 
+// Rows kept as they are although the controller cannot take them.
+void TellBadRawCodes()
+{
+    std::string text;
+    for (const std::string& message : BadRawCodesInTables())
+        text += message + "\n";
+    if (!text.empty())
+        ShowMessage(text + kSavedWithBadRawCodes);
+}
+
 // Save and Save As: check every table, find the file name (asking for one
 // when told to or when there is none), write the whole program with labels.
 void SaveProgram(MyFrame& frame, bool alwaysAsk)
@@ -128,6 +139,7 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk)
     if (WriteProgramText(fileName, CollectProgramText())) {
         RememberFile(fileName);
         SetAllModified(false);
+        TellBadRawCodes();
     } else
         ShowMessage(kFileWriteError);
 }

@@ -34,6 +34,7 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(wxID_SAVEAS, MyFrame::OnSaveAs)
     EVT_MENU(kReadFromControllerCommand, MyFrame::OnReadFromController)
     EVT_MENU(kWriteToControllerCommand, MyFrame::OnWriteToController)
+    EVT_MENU(kCompareWithControllerCommand, MyFrame::OnCompareWithController)
     EVT_MENU(wxID_EXIT, MyFrame::OnQuit)
     EVT_MENU(kHelpCommand, MyFrame::OnHelp)
     EVT_MENU(wxID_ABOUT, MyFrame::OnAbout)
@@ -111,6 +112,8 @@ void MyFrame::BuildMenus()
                      ToWx("Obtiene el programa grabado en la memoria en el controlador"));
     fileMenu->Append(kWriteToControllerCommand, ToWx("&Grabar en el controlador"),
                      ToWx("Graba el programa en la memoria del controlador"));
+    fileMenu->Append(kCompareWithControllerCommand, ToWx("&Comparar con el controlador"),
+                     ToWx("Muestra en qu\xE9 difiere el programa del controlador del abierto"));
     fileMenu->AppendSeparator();
     fileMenu->Append(wxID_EXIT, ToWx("&Salir\tCtrl+Q"), ToWx("Sale del programa"));
 

@@ -44,6 +44,7 @@ private:
     void OnSaveAs(wxCommandEvent& event);
     // Controller commands.
     void OnReadFromController(wxCommandEvent& event);
+    void OnCompareWithController(wxCommandEvent& event);
     void OnWriteToController(wxCommandEvent& event);
     // The window's own.
     void OnQuit(wxCommandEvent& event);

@@ -14,6 +14,7 @@
 #include "program/wx/ShellServices.h"
 #include "program/wx/SpanishButtons.h"
 #include "program/wx/WxText.h"
+#include "records/SendCheck.h"
 #include "tables/Listas.h"
 
 namespace {
@@ -123,5 +124,6 @@ void InstallControllerFeedback()
     static WxControllerFeedback feedback;
     TheControllerProxy().SetFeedback(&feedback);
     TheControllerProxy().SetProgramSource(&feedback);
+    TheControllerProxy().SetWriteCheck(UnsendableLines);
     SetWorkRunner(&RunControllerWork);
 }

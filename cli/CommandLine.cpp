@@ -22,6 +22,7 @@ const CommandShape kCommands[] = {
     {"write", 1, true, true, false, RunWrite},
     {"read", 1, true, false, false, RunRead},
     {"test", 2, true, false, false, RunTest},
+    {"diff", 1, true, false, false, RunDiff},
     {"learn", 3, true, false, false, RunLearn},
     {"ports", 0, false, false, false, RunPorts},
     {"library", 1, true, false, false, RunLibrary, true},
@@ -152,6 +153,8 @@ std::string UsageText()
            "  write ARCHIVO [--verify]      graba el programa en el controlador\n"
            "  read SALIDA                   recupera el programa del controlador\n"
            "  test ARCHIVO ITEM             prueba un item (por ejemplo N12)\n"
+           "  diff ARCHIVO                  compara el programa con el del controlador, tabla por tabla\n"
+           "                                (estado 0 iguales, 1 distintos, 2 fallo)\n"
            "  learn ARCHIVO ITEM SALIDA     aprende el c\xF3"
            "digo de un item (N12, A3 o C5) y guarda en SALIDA\n"
            "  ports                         lista los puertos serie\n"
@@ -168,7 +171,7 @@ std::string UsageText()
            "  library try ARCHIVO SALIDA FUNCI\xD3N [PALABRAS...]\n"
            "                                prueba en el equipo los c\xF3"
            "digos de FUNCI\xD3N hasta que uno funcione\n"
-           "Opciones de write, read, test, learn y library try:\n"
+           "Opciones de write, read, test, diff, learn y library try:\n"
            "  --port DISPOSITIVO            usa ese dispositivo en lugar de buscar el puerto\n"
            "  --trace                       muestra cada byte intercambiado con el controlador\n"
            "Opciones de import:\n"

@@ -4,12 +4,13 @@
 #include "cli/ControllerSession.h"
 #include "cli/DocumentSteps.h"
 #include "cli/Terminal.h"
-#include "cli/WriteVerification.h"
+#include "link/ReadBack.h"
 #include "link/ControllerProxy.h"
 #include "link/ControllerTexts.h"
 #include "program/Cp1252.h"
 #include "records/NewProgram.h"
 #include "records/ProgramDocument.h"
+#include "review/ProgramDifferences.h"
 
 namespace {
 
@@ -28,12 +29,11 @@ private:
     const ProgramDocument& document;
 };
 
-bool ReadController(ControllerSession& session, ProgramLines& lines, Terminal& terminal)
+bool ReadController(ControllerSession& session, ProgramLines& lines)
 {
+    // A failure was told by the session's feedback, with its cause.
     const bool read = TheControllerProxy().ReadFromController(lines);
     session.EndExchange();
-    if (!read)
-        terminal.Message(kDeviceReadError);
     return read;
 }
 
@@ -42,7 +42,7 @@ bool ReadController(ControllerSession& session, ProgramLines& lines, Terminal& t
 void VerifyWrite(ControllerSession& session, const ProgramLines& written, Terminal& terminal)
 {
     ProgramLines read;
-    if (!ReadController(session, read, terminal))
+    if (!ReadController(session, read))
         return;
     const std::vector<LineDifference> differences = CompareReadBack(ExpectedReadBack(written), read);
     if (differences.empty())
@@ -81,7 +81,7 @@ int RunWrite(const Invocation& invocation)
 {
     Terminal terminal;
     ProgramDocument document;
-    if (!OpenProgram(document, invocation.operands[0], terminal) || !ValidateProgram(document, terminal))
+    if (!OpenProgramToSend(document, invocation.operands[0], terminal))
         return 1;
     const ProgramLines lines = document.Collect(true);
 
@@ -89,10 +89,8 @@ int RunWrite(const Invocation& invocation)
     session.Feedback().ExpectWrite(lines);
     const bool written = TheControllerProxy().WriteToController(lines);
     session.EndExchange();
-    if (!written) {
-        terminal.Message(kDeviceWriteError);
+    if (!written)
         return 1;
-    }
     if (invocation.verify)
         VerifyWrite(session, lines, terminal);
     return Status(terminal);
@@ -104,7 +102,7 @@ int RunRead(const Invocation& invocation)
     ProgramLines lines;
     {
         ControllerSession session(invocation, terminal);
-        if (!ReadController(session, lines, terminal))
+        if (!ReadController(session, lines))
             return 1;
     }
     // The controller holds no label lines: every labelled row gets its
@@ -124,11 +122,19 @@ int RunTest(const Invocation& invocation)
     const int table = TestedTable(document, target);
     if (!OpenProgram(document, invocation.operands[0], terminal))
         return 1;
+    const bool loadedWhole = !terminal.AnyMessage();
     if (!HasTarget(document, table, target)) {
         terminal.Message(target + " no est\xE1 en la " + document.Kind(table).Title());
         return 1;
     }
+    // The test may write the whole program first: all of it is checked.
     if (!ValidateTable(document, table, terminal))
+        return 1;
+    if (!loadedWhole) {
+        terminal.Message(kNothingSentText);
+        return 1;
+    }
+    if (!ReadyToSend(document, terminal))
         return 1;
 
     DocumentSource source(document);
@@ -138,4 +144,25 @@ int RunTest(const Invocation& invocation)
     const int tested = TheControllerProxy().TestLine(target);
     session.EndExchange();
     return tested == 0 ? Status(terminal) : 1;
+}
+
+int RunDiff(const Invocation& invocation)
+{
+    const int failed = 2;
+    Terminal terminal;
+    ProgramDocument document;
+    if (!OpenProgram(document, invocation.operands[0], terminal))
+        return failed;
+    ProgramLines read;
+    {
+        ControllerSession session(invocation, terminal);
+        if (!ReadController(session, read))
+            return failed;
+    }
+    const std::vector<TableDifferences> differences = ProgramDifferences(document.Collect(true), read);
+    Terminal out(stdout, false);
+    for (const std::string& line : DifferencesText(differences, "el archivo"))
+        out.Notice(line);
+    FlushOutput(stdout);
+    return differences.empty() ? 0 : 1;
 }

@@ -8,3 +8,6 @@ struct Invocation;
 int RunWrite(const Invocation& invocation);
 int RunRead(const Invocation& invocation);
 int RunTest(const Invocation& invocation);
+// diff ARCHIVO: the differences with the controller's program on stdout,
+// table by table; 0 when there are none, 1 when there are, 2 on a failure.
+int RunDiff(const Invocation& invocation);

@@ -1,8 +1,10 @@
 #include "cli/DocumentSteps.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cli/Terminal.h"
+#include "link/ControllerTexts.h"
 #include "program/AtomicFile.h"
 #include "program/CellRules.h"
 #include "program/Cp1252.h"
@@ -13,6 +15,8 @@
 #include "records/ProgramCheck.h"
 #include "records/ProgramDocument.h"
 #include "records/UnreadLines.h"
+#include "records/RawIrRecords.h"
+#include "records/SendCheck.h"
 
 namespace {
 
@@ -20,6 +24,19 @@ void PrintMessages(const Messages& messages, Terminal& terminal)
 {
     for (const std::string& message : messages)
         terminal.Message(message);
+}
+
+// Loading's messages; a row kept with a raw code that cannot be sent is a
+// warning: nothing of the file was lost with it.
+void PrintLoadMessages(const Messages& messages, const ProgramDocument& document, Terminal& terminal)
+{
+    const Messages kept = BadRawCodeMessages(document);
+    for (const std::string& message : messages) {
+        if (std::find(kept.begin(), kept.end(), message) != kept.end())
+            terminal.Warning(message);
+        else
+            terminal.Message(message);
+    }
 }
 
 void PrintUtf8Messages(const std::vector<std::string>& messages, Terminal& terminal)
@@ -54,11 +71,36 @@ bool OpenProgram(ProgramDocument& document, const std::string& fileName, Termina
 
 bool NothingLost(const std::string& output, Terminal& terminal)
 {
-    if (!terminal.AnyMessage())
+    if (!terminal.AnyMessageButWarnings())
         return true;
     terminal.Message("No se escribe " + Utf8ToCp1252(output) +
                      ": le faltar\xED"
                      "an las l\xEDneas de arriba.");
+    return false;
+}
+
+bool OpenProgramToSend(ProgramDocument& document, const std::string& fileName, Terminal& terminal)
+{
+    NewProgram program;
+    if (!ProgramFromFile(fileName, program)) {
+        terminal.Message(kFileReadError);
+        return false;
+    }
+    TakeProgram(document, std::move(program), terminal);
+    if (terminal.AnyMessage()) {
+        terminal.Message(kNothingSentText);
+        return false;
+    }
+    return ReadyToSend(document, terminal);
+}
+
+bool ReadyToSend(const ProgramDocument& document, Terminal& terminal)
+{
+    const Messages unsendable = UnsendableProgram(document);
+    if (unsendable.empty())
+        return true;
+    PrintMessages(unsendable, terminal);
+    terminal.Message(kNothingSentText);
     return false;
 }
 
@@ -95,7 +137,7 @@ bool MergeProgram(ProgramDocument& document, const std::string& fileName, Termin
     std::vector<Renumbered> renumbered;
     document.MergeAll(lines, messages, &renumbered);
     PrintUtf8Messages(notes.unencodable, terminal);
-    PrintMessages(messages, terminal);
+    PrintLoadMessages(messages, document, terminal);
     for (const Renumbered& row : renumbered)
         terminal.NoticeUtf8(RenumberedText(row, fileName));
     PrintMessages(UnreadLineTexts(lines, UnreadLines(lines), notes.fileLines), terminal);
@@ -106,7 +148,7 @@ void TakeProgram(ProgramDocument& document, NewProgram&& program, Terminal& term
 {
     document = std::move(program.document);
     PrintUtf8Messages(program.unencodable, terminal);
-    PrintMessages(program.messages, terminal);
+    PrintLoadMessages(program.messages, document, terminal);
     PrintMessages(program.UnreadReport(), terminal);
 }
 
@@ -135,8 +177,14 @@ bool SaveProgram(const ProgramDocument& document, const std::string& fileName, T
         return false;
     }
     PrintMessages(document.SharedNumberWarnings(), terminal);
-    if (WriteProgramFile(fileName, document.Collect(false)))
+    if (WriteProgramFile(fileName, document.Collect(false))) {
+        const Messages badCodes = BadRawCodeMessages(document);
+        for (const std::string& badCode : badCodes)
+            terminal.Warning(badCode);
+        if (!badCodes.empty())
+            terminal.Warning(kSavedWithBadRawCodes);
         return true;
+    }
     terminal.Message(kFileWriteError);
     return false;
 }

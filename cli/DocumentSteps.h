@@ -20,6 +20,15 @@ bool OpenProgram(ProgramDocument& document, const std::string& fileName, Termina
 // less than the files did); prints so, naming the output, and returns false.
 bool NothingLost(const std::string& output, Terminal& terminal);
 
+// Open before a command sends the program to the controller: a file with
+// lines the tables could not read, or raw codes that cannot be sent, is
+// refused with "No se envió nada al controlador…" after the messages, and
+// so is a program that fails Save's validation.
+bool OpenProgramToSend(ProgramDocument& document, const std::string& fileName, Terminal& terminal);
+// The same check of a program already open: its first bad cell and its raw
+// codes that cannot be sent.
+bool ReadyToSend(const ProgramDocument& document, Terminal& terminal);
+
 // Open followed by Save's validation, printed the same way, for a file of
 // any size: the program is checked a part at a time instead of being held
 // whole. False when the file cannot be read or anything was printed.

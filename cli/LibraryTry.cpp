@@ -115,7 +115,7 @@ int RunLibraryTry(const Invocation& invocation, const std::vector<std::string>& 
         words += Utf8ToCp1252(operands[i]) + " ";
 
     ProgramDocument document;
-    if (!OpenProgram(document, input, terminal) || !ValidateProgram(document, terminal))
+    if (!OpenProgramToSend(document, input, terminal))
         return 1;
     CodeLibrary library(UserLibraryIndexFile(), InstalledStarterLibrary());
     const std::vector<std::size_t> remotes = library.Search().Find(words);

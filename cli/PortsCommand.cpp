@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/PortAccess.h"
+#include "cli/Terminal.h"
 #include "link/CommPortList.h"
 
 int RunPorts(const Invocation&)
@@ -18,6 +19,6 @@ int RunPorts(const Invocation&)
         const std::string name = i < names.size() ? names[i] : std::string();
         std::printf("%s\t%s\t%s\n", ids[i].c_str(), name.c_str(), PortAccessText(ids[i]).c_str());
     }
-    std::fflush(stdout);
+    FlushOutput(stdout);
     return 0;
 }

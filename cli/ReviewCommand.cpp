@@ -21,6 +21,6 @@ int RunReview(const Invocation& invocation)
     Terminal out(stdout);
     for (const Finding& finding : findings)
         out.Message(FindingLine(program, finding));
-    std::fflush(stdout);
+    FlushOutput(stdout);
     return terminal.AnyMessage() || HasErrorOrWarning(findings) ? 1 : 0;
 }

@@ -36,12 +36,19 @@ std::unique_ptr<ControllerWorkScope> StderrFeedback::BeginWork()
 
 void StderrFeedback::ShowProgress(const ControllerProgress& progress)
 {
+    interruptNotice.Follow(progress);
     if (!ticker)
         return;
     // What the user must do stays on screen above the countdown.
     if (progress.phase == ControllerPhase::WaitingForKey && !progress.subject.empty())
         terminal.Notice(progress.subject);
     ticker->Show(progress);
+}
+
+bool StderrFeedback::ShowFailure(const ControllerFailure& failure)
+{
+    terminal.Message(ControllerFailureMessage(failure));
+    return false;
 }
 
 void StderrFeedback::ExpectWrite(ProgramLines lines)

@@ -1,6 +1,9 @@
 #include "cli/Terminal.h"
 
+#include <cerrno>
+
 #include "cli/TerminalKind.h"
+#include "link/TerminationCleanup.h"
 #include "program/Cp1252.h"
 
 namespace {
@@ -9,6 +12,14 @@ namespace {
 const std::size_t kProgressColumns = 79;
 
 } // namespace
+
+// Right after a write: the failed write (or this flush) left EPIPE in errno.
+void FlushOutput(std::FILE* stream)
+{
+    const bool failed = std::fflush(stream) != 0 || std::ferror(stream);
+    if (failed && errno == EPIPE)
+        EndAsOutputClosed();
+}
 
 Terminal::Terminal(std::FILE* stream) : Terminal(stream, IsInteractiveTerminal(stream)) {}
 
@@ -23,7 +34,7 @@ void Terminal::Progress(const std::string& text)
     if (shown.size() < progressWidth)
         line += std::string(progressWidth - shown.size(), ' ') + "\r" + Cp1252ToUtf8(shown);
     std::fwrite(line.data(), 1, line.size(), stream);
-    std::fflush(stream);
+    FlushOutput(stream);
     progressWidth = shown.size();
 }
 
@@ -39,7 +50,7 @@ void Terminal::ClearProgress()
         return;
     const std::string blank = "\r" + std::string(progressWidth, ' ') + "\r";
     std::fwrite(blank.data(), 1, blank.size(), stream);
-    std::fflush(stream);
+    FlushOutput(stream);
     progressWidth = 0;
 }
 
@@ -49,7 +60,15 @@ void Terminal::Message(const std::string& text)
     if (beforeOutput)
         beforeOutput();
     anyMessage = true;
+    ++messages;
     WriteLine(Cp1252ToUtf8(text));
+}
+
+void Terminal::Warning(const std::string& text)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    ++warnings;
+    Message(text);
 }
 
 void Terminal::MessageUtf8(const std::string& utf8)
@@ -58,6 +77,7 @@ void Terminal::MessageUtf8(const std::string& utf8)
     if (beforeOutput)
         beforeOutput();
     anyMessage = true;
+    ++messages;
     WriteLine(utf8);
 }
 
@@ -88,5 +108,5 @@ void Terminal::WriteLine(const std::string& utf8)
     ClearProgress();
     std::fwrite(utf8.data(), 1, utf8.size(), stream);
     std::fputc('\n', stream);
-    std::fflush(stream);
+    FlushOutput(stream);
 }

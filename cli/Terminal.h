@@ -11,6 +11,10 @@
 #include <mutex>
 #include <string>
 
+// Flushes an output stream; a closed pipe behind it (EPIPE) ends the tool
+// as an interruption does, saying what the controller holds.
+void FlushOutput(std::FILE* stream);
+
 class Terminal {
 public:
     explicit Terminal(std::FILE* stream = stderr);
@@ -28,6 +32,9 @@ public:
     void Message(const std::string& text);
     // The same for a text already in UTF-8.
     void MessageUtf8(const std::string& utf8);
+    // A message about something kept as it is (a row whose raw code cannot
+    // be sent): the command fails, but nothing was lost.
+    void Warning(const std::string& text);
     // Progress (Windows-1252): not a message, it does not make a command fail.
     void Notice(const std::string& text);
     // The same for a text already in UTF-8.
@@ -37,6 +44,8 @@ public:
 
     // True once any message was printed.
     bool AnyMessage() const { return anyMessage; }
+    // True once a message other than a warning was printed.
+    bool AnyMessageButWarnings() const { return messages > warnings; }
 
     // Called before a message or notice is printed, so that output held
     // back elsewhere (a trace line in progress) comes first.
@@ -53,4 +62,6 @@ private:
     std::size_t progressWidth = 0; // characters of the progress line shown, 0: none
     std::function<void()> beforeOutput;
     bool anyMessage = false;
+    std::size_t messages = 0;
+    std::size_t warnings = 0;
 };

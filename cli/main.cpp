@@ -8,8 +8,10 @@
 #include "cli/CommandLine.h"
 #include "cli/ProcessArguments.h"
 #include "cli/Terminal.h"
+#include "link/ControllerProxy.h"
 #include "link/TerminationCleanup.h"
 #include "program/Cp1252.h"
+#include "records/SendCheck.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ int Run(const Invocation& invocation)
 int main(int argc, char** argv)
 {
     InstallTerminationCleanup();
+    // Nothing goes to the controller that the program's check refuses.
+    TheControllerProxy().SetWriteCheck(UnsendableLines);
     try {
         const Invocation invocation = ParseCommandLine(ProcessArguments(argc, argv));
         if (invocation.help) {

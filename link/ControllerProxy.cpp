@@ -163,8 +163,24 @@ void ControllerProxy::ShowStatus(const std::string& text)
     Feedback().ShowStatus(text);
 }
 
+bool ControllerProxy::Refused(const ProgramLines& lines)
+{
+    if (!writeCheck)
+        return false;
+    const std::vector<std::string> reasons = writeCheck(lines);
+    if (reasons.empty())
+        return false;
+    std::string text;
+    for (const std::string& reason : reasons)
+        text += reason + "\n";
+    Feedback().ShowMessage(text + kNothingSentText);
+    return true;
+}
+
 int ControllerProxy::WriteProgram(const ProgramLines& lines)
 {
+    if (Refused(lines))
+        return -1;
     const auto work = Feedback().BeginWork();
     knownProgram.clear();
     // What the controller holds if the write stops now.
@@ -177,8 +193,9 @@ int ControllerProxy::WriteProgram(const ProgramLines& lines)
             {
                 auto notice = Feedback().ShowBusy(kEraseNotice);
                 BeginPhase(ControllerPhase::Erasing, kEraseAnnouncedSeconds);
-                reached = ControllerContent::Nothing;
+                reached = ControllerContent::PerhapsNothing;
                 link->EraseProgram();
+                reached = ControllerContent::Nothing;
             }
             StopIfCancelled();
             CommandDroppingReply(*link, "R HABILITADO N");
@@ -241,16 +258,14 @@ int ControllerProxy::WriteProgram(const ProgramLines& lines)
 
 void ControllerProxy::SendRawIrLine(MvcpLink& link, const std::string& line)
 {
+    // The program's check keeps such lines from coming this far; one that
+    // does fails the write rather than being skipped or sent as other bytes.
     const std::vector<std::string> pieces = SplitAtSpaces(line.substr(1));
-    if (pieces.size() != 2) {
-        Feedback().ShowMessage("error de sintaxis en crudo " + line);
-        return;
-    }
-    if (pieces[1].size() != kRawIrHexChars) {
-        Feedback().ShowMessage("error en longitud de crudo serializado");
-        return;
-    }
-    link.WriteBlock("D" + pieces[0], RawIrBytesFromHex(pieces[1]));
+    const std::optional<std::vector<unsigned char>> block =
+        pieces.size() == 2 ? RawIrBytesFromHex(pieces[1]) : std::nullopt;
+    if (!block)
+        throw MvcpException(std::string(kUnsendableRawIrPrefix) + line.substr(0, line.find(' ')));
+    link.WriteBlock("D" + pieces[0], *block);
 }
 
 int ControllerProxy::TestLine(const std::string& target)
@@ -260,7 +275,7 @@ int ControllerProxy::TestLine(const std::string& target)
     const ProgramLines current = Source().CurrentProgram();
     std::optional<std::size_t> written;
     if (current != knownProgram) {
-        if (!Feedback().ConfirmWrite(current))
+        if (Refused(current) || !Feedback().ConfirmWrite(current))
             return -1;
         if (!WriteFirst(current))
             return -1;

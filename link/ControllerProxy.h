@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "link/ControllerFeedback.h"
 #include "program/ProgramLines.h"
@@ -43,6 +45,11 @@ public:
     void SetFeedback(ControllerFeedback* feedback);
     ControllerFeedback* InstalledFeedback() const { return feedback; }
     void SetProgramSource(ProgramSource* source);
+    // Asked before anything is sent to write `lines`: the reasons they must
+    // not go (each a message), or nothing. The front ends install the
+    // program's whole check; none by default.
+    using WriteCheck = std::function<std::vector<std::string>(const ProgramLines& lines)>;
+    void SetWriteCheck(WriteCheck check) { writeCheck = std::move(check); }
 
 private:
     // The installed ones, or silent stand-ins while none is installed.
@@ -60,6 +67,8 @@ private:
     void ReportProgress();
     std::unique_ptr<MvcpLink> Connect();
     bool WriteFirst(const ProgramLines& lines);
+    // True, once the reasons are shown, when the check refuses the lines.
+    bool Refused(const ProgramLines& lines);
     int TestWritten(const std::string& target);
 
     void SendRawIrLine(MvcpLink& link, const std::string& line);
@@ -73,6 +82,7 @@ private:
     bool writeAsked = false;
     ControllerFeedback* feedback = nullptr;
     ProgramSource* source = nullptr;
+    WriteCheck writeCheck;
 };
 
 ControllerProxy& TheControllerProxy();

@@ -7,6 +7,11 @@
 const char* const kDeviceWriteError = "Error escribiendo el dispositivo";
 const char* const kDeviceReadError = "Error leyendo el dispositivo";
 
+const char* const kNothingSentText =
+    "No se envi\xF3 nada al controlador: conserva el programa que ten\xED"
+    "a.";
+const char* const kUnsendableRawIrPrefix = "raw code: ";
+
 namespace {
 
 // Program lines and answers quoted in a message are cut to this length.
@@ -49,13 +54,21 @@ std::string LinkCause(const LinkFailure& link, const std::string& expected)
 }
 
 // The cause of a failure after the link was made, from the exception's text.
-std::string ExchangeCause(const std::string& original)
+std::string ExchangeCause(const std::string& original, ControllerContent content)
 {
+    if (content == ControllerContent::PerhapsNothing && original == "timeout")
+        return "el controlador no termin\xF3 de borrar en " + std::to_string(LinkTimeouts().eraseMs / 1000) + " seg.";
     const std::string refused = "error: ";
     if (original.compare(0, refused.size(), refused) == 0)
         return "el controlador rechaz\xF3 la orden " + Quoted(original.substr(refused.size())) + ".";
     if (original == "timeout")
         return "el controlador dej\xF3 de responder.";
+    const std::string unsendable = kUnsendableRawIrPrefix;
+    if (original.compare(0, unsendable.size(), unsendable) == 0)
+        return "el c\xF3"
+               "digo crudo de " +
+               Quoted(original.substr(unsendable.size())) +
+               " no tiene 1024 d\xEDgitos hexadecimales y no se puede enviar.";
     if (original == "read port error")
         return "se perdi\xF3 la conexi\xF3n con el controlador (\xBFse desconect\xF3 el cable?).";
     return "fall\xF3 la comunicaci\xF3n con el controlador.";
@@ -105,32 +118,34 @@ std::string CancelledHeading(ControllerOperation operation)
     return {};
 }
 
-// What the controller holds after a cancelled write, exactly.
-std::string CancelledContent(const ControllerFailure& failure)
+std::string CancelledMessage(const ControllerFailure& failure)
 {
-    switch (failure.content) {
+    std::string message = CancelledHeading(failure.operation);
+    if (failure.operation == ControllerOperation::Write)
+        message += "\n" + ControllerHoldsText(failure.content, failure.linesWritten, failure.linesTotal);
+    return message;
+}
+
+} // namespace
+
+std::string ControllerHoldsText(ControllerContent content, std::size_t written, std::size_t total)
+{
+    switch (content) {
     case ControllerContent::Untouched:
-        return "El controlador conserva el programa que ten\xEDa.";
+        return "El controlador conserva el programa que ten\xED"
+               "a.";
+    case ControllerContent::PerhapsNothing:
+        return "El controlador puede haber quedado sin programa.";
     case ControllerContent::Nothing:
         return "El controlador qued\xF3 sin programa.";
     case ControllerContent::Incomplete:
-        return "El controlador qued\xF3 con las primeras " + std::to_string(failure.linesWritten) + " de " +
-               LineCountText(failure.linesTotal) + " del programa.";
+        return "El controlador qued\xF3 con las primeras " + std::to_string(written) + " de " + LineCountText(total) +
+               " del programa.";
     case ControllerContent::WithoutWireless:
         return "El controlador qued\xF3 sin habilitar WIFI.";
     }
     return {};
 }
-
-std::string CancelledMessage(const ControllerFailure& failure)
-{
-    std::string message = CancelledHeading(failure.operation);
-    if (failure.operation == ControllerOperation::Write)
-        message += "\n" + CancelledContent(failure);
-    return message;
-}
-
-} // namespace
 
 const char* const kWriteAgainQuestion = "\xBFGrabar de nuevo el programa abierto en el controlador?";
 const char* const kWriteOpenQuestion = "\xBFGrabar el programa abierto en el controlador?";
@@ -147,8 +162,8 @@ std::string ControllerFailureMessage(const ControllerFailure& failure)
         return "El controlador tiene otro programa: no conoce lo que se quiso probar (" +
                Quoted(failure.original.substr(failure.original.rfind(' ') + 1)) + ").\n" + failure.original;
 
-    const std::string cause =
-        failure.link ? LinkCause(*failure.link, kExpectedIdentification) : ExchangeCause(failure.original);
+    const std::string cause = failure.link ? LinkCause(*failure.link, kExpectedIdentification)
+                                           : ExchangeCause(failure.original, failure.content);
     const std::string heading = Heading(failure.operation);
     std::string message = heading.empty() ? Capitalised(cause) : heading + cause;
     message += "\n" + failure.original;
@@ -163,6 +178,8 @@ std::string ControllerContentWarning(ControllerContent content)
     switch (content) {
     case ControllerContent::Untouched:
         return {};
+    case ControllerContent::PerhapsNothing:
+        return "El controlador puede haber quedado sin programa: vuelva a grabar.";
     case ControllerContent::Nothing:
         return "El controlador qued\xF3 sin programa: vuelva a grabar.";
     case ControllerContent::Incomplete:

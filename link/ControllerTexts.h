@@ -13,6 +13,7 @@ enum class ControllerOperation { Write, Read, Test, Learn };
 // What a failed write left in the controller.
 enum class ControllerContent {
     Untouched,       // the failure came before the erase: its program is as it was
+    PerhapsNothing,  // the erase did not finish in time: the program may be gone
     Nothing,         // erased, no line written
     Incomplete,      // erased, part of the lines written
     WithoutWireless, // every line written, the wireless switch not
@@ -36,6 +37,12 @@ struct ControllerFailure {
 extern const char* const kDeviceWriteError;
 extern const char* const kDeviceReadError;
 
+// Said after the reasons why a program was not written, when nothing was sent.
+extern const char* const kNothingSentText;
+// The start of the original text of a write stopped at a raw IR line it
+// cannot send ("raw code: C3").
+extern const char* const kUnsendableRawIrPrefix;
+
 // One message for the failure: the cause in Spanish (after "Error escribiendo
 // el dispositivo: " or "Error leyendo el dispositivo: " for a write or read),
 // the original text on the second line, then what the controller holds now
@@ -51,6 +58,11 @@ std::string ControllerFailureMessage(const ControllerFailure& failure);
 // controlador?".
 extern const char* const kWriteAgainQuestion;
 extern const char* const kWriteOpenQuestion;
+
+// What the controller holds, exactly: "El controlador conserva el programa
+// que tenía.", "El controlador quedó con las primeras 24 de 74 líneas del
+// programa." (written of total lines when content is Incomplete).
+std::string ControllerHoldsText(ControllerContent content, std::size_t written, std::size_t total);
 
 // The lasting warning about a damaged program, or "" when there is none.
 std::string ControllerContentWarning(ControllerContent content);

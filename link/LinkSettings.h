@@ -13,6 +13,7 @@ class WireChannel;
 struct LinkTimeouts {
     unsigned normalMs = 10000; // per byte, between and during exchanges
     unsigned drainMs = 100;    // per byte while draining stale input
+    unsigned eraseMs = 30000;  // the erase's whole reply, announced as up to 20 s
 };
 
 // Limits of one exchange: a command and its reply, or a block either way.
@@ -21,11 +22,12 @@ struct LinkTimeouts {
 // waiting for ever and its reply lines would fill memory.
 //
 // Time: the reply may start within one per-byte timeout and pause once more
-// as long (the erase within its announced 20 s more); then every byte that
-// crosses the line, either way, may take twice its time at 9600 baud 8E1
-// (11 bits). Past it the exchange fails as a silent controller does, with
-// "timeout". A silent device is noticed within one more per-byte timeout.
-constexpr unsigned kEraseMs = 20000;
+// as long; then every byte that crosses the line, either way, may take twice
+// its time at 9600 baud 8E1 (11 bits). Past it the exchange fails as a silent
+// controller does, with "timeout". A silent device is noticed within one more
+// per-byte timeout. The erase is the exception: its reply waits for the
+// controller to finish erasing, which it announces as up to 20 s; it gets
+// 30 s (LinkTimeouts::eraseMs) per byte, and the exchange as much more.
 constexpr unsigned kByteAllowanceUs = 2 * 11 * 1000000 / 9600; // 2291 us
 // Size: no reply of the controller comes near these (its whole memory, every
 // raw IR code included, is far smaller); past them the exchange fails as a

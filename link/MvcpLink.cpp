@@ -1,5 +1,6 @@
 #include "link/MvcpLink.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "link/CommPortList.h"
@@ -121,13 +122,12 @@ MvcpLink::MvcpLink(const std::string& expectedIdentification, unsigned drainLimi
 
 MvcpLink::~MvcpLink() = default;
 
-void MvcpLink::BeginExchange(const std::string& command)
+void MvcpLink::BeginExchange(const std::string& command, unsigned replyTimeoutMs)
 {
     exchange.active = true;
     exchange.command = command;
     exchange.start = std::chrono::steady_clock::now();
-    exchange.allowance =
-        std::chrono::milliseconds(2ull * ActiveLinkTimeouts().normalMs + (command == "@" ? kEraseMs : 0));
+    exchange.allowance = std::chrono::milliseconds(2ull * std::max(ActiveLinkTimeouts().normalMs, replyTimeoutMs));
     exchange.received = 0;
     exchange.lines = 0;
 }
@@ -221,15 +221,29 @@ std::string MvcpLink::ReadLine()
     }
 }
 
-// Ends the exchange whichever way the body leaves.
+// Ends the exchange whichever way the body leaves. A reply timeout other
+// than the normal one holds for this exchange only.
 template <typename Body>
-void MvcpLink::WithinExchange(const std::string& command, Body body)
+void MvcpLink::WithinExchange(const std::string& command, Body body, unsigned replyTimeoutMs)
 {
     struct Ending {
         MvcpLink& link;
-        ~Ending() { link.EndExchange(); }
-    } ending{*this};
-    BeginExchange(command);
+        bool longerWait;
+        ~Ending()
+        {
+            link.EndExchange();
+            if (longerWait) {
+                try {
+                    link.port->SetReadTimeout(ActiveLinkTimeouts().normalMs);
+                } catch (const std::exception&) {
+                    // the next read of a broken port fails on its own
+                }
+            }
+        }
+    } ending{*this, replyTimeoutMs != 0};
+    BeginExchange(command, replyTimeoutMs);
+    if (replyTimeoutMs != 0)
+        port->SetReadTimeout(replyTimeoutMs);
     body();
 }
 
@@ -243,27 +257,30 @@ void MvcpLink::SendLine(const std::string& command)
     ReadLine();
 }
 
-void MvcpLink::Command(const std::string& command, std::vector<std::string>& lines)
+void MvcpLink::Command(const std::string& command, std::vector<std::string>& lines, unsigned replyTimeoutMs)
 {
     Flush();
-    WithinExchange(command, [&] {
-        SendLine(command);
-        for (;;) {
-            std::string line = ReadLine();
-            if (line == "ok")
-                return;
-            if (line == "?")
-                throw MvcpException("error: " + command);
-            if (!line.empty() && line[0] != '.')
-                lines.push_back(line);
-        }
-    });
+    WithinExchange(
+        command,
+        [&] {
+            SendLine(command);
+            for (;;) {
+                std::string line = ReadLine();
+                if (line == "ok")
+                    return;
+                if (line == "?")
+                    throw MvcpException("error: " + command);
+                if (!line.empty() && line[0] != '.')
+                    lines.push_back(line);
+            }
+        },
+        replyTimeoutMs);
 }
 
 void MvcpLink::EraseProgram()
 {
     std::vector<std::string> dropped;
-    Command("@", dropped);
+    Command("@", dropped, ActiveLinkTimeouts().eraseMs);
 }
 
 long long MvcpLink::ReadHeaderCount(const std::string& command)

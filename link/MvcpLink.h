@@ -44,7 +44,9 @@ public:
     void Flush();
     std::string ReadLine();
     void SendLine(const std::string& command);
-    void Command(const std::string& command, std::vector<std::string>& lines);
+    // replyTimeoutMs, when not 0, is the per-byte timeout of this reply.
+    void Command(const std::string& command, std::vector<std::string>& lines, unsigned replyTimeoutMs = 0);
+    // Waits up to LinkTimeouts::eraseMs for the controller to finish.
     void EraseProgram();
     void ReadBlock(const std::string& command, std::vector<unsigned char>& block);
     void WriteBlock(const std::string& command, const std::vector<unsigned char>& block);
@@ -63,12 +65,12 @@ private:
         unsigned long received = 0;
         unsigned long lines = 0;
     };
-    void BeginExchange(const std::string& command);
+    void BeginExchange(const std::string& command, unsigned replyTimeoutMs);
     void EndExchange() { exchange.active = false; }
     void CountCrossing(std::size_t bytes, bool fromController);
     void Drain(unsigned limitMs);
     template <typename Body>
-    void WithinExchange(const std::string& command, Body body);
+    void WithinExchange(const std::string& command, Body body, unsigned replyTimeoutMs = 0);
 
     char ReadWireByte();
     void WriteWireByte(char byte);

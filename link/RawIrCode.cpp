@@ -1,16 +1,32 @@
 #include "link/RawIrCode.h"
 
-#include <cstdio>
+namespace {
 
-std::vector<unsigned char> RawIrBytesFromHex(const std::string& hex)
+int DigitValue(char c)
 {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::optional<std::vector<unsigned char>> RawIrBytesFromHex(const std::string& hex)
+{
+    if (hex.size() != kRawIrHexChars)
+        return std::nullopt;
     std::vector<unsigned char> bytes;
-    bytes.reserve(hex.size() / 2);
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        const std::string pair = hex.substr(i, 2);
-        unsigned int value = 0;
-        std::sscanf(pair.c_str(), "%x", &value);
-        bytes.push_back(static_cast<unsigned char>(value & 0xFFu));
+    bytes.reserve(kRawIrBytes);
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int high = DigitValue(hex[i]);
+        const int low = DigitValue(hex[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes.push_back(static_cast<unsigned char>(high * 16 + low));
     }
     return bytes;
 }

@@ -5,7 +5,14 @@
 // the program ends with 128 + the signal number. Without this an interrupted write would leave the port locked for
 // other users and a half-written program file readable in the folder.
 
+// Also makes a closed pipe (SIGPIPE) an error of the write instead of an end
+// without a word: see EndAsOutputClosed.
 void InstallTerminationCleanup();
+
+// The reader of the program's output went away (EPIPE): ends as an
+// interruption does, with 128 + SIGPIPE (13). The notice goes to stderr, or
+// to the controlling terminal when stderr is the closed pipe.
+[[noreturn]] void EndAsOutputClosed();
 
 // Printed on stderr (UTF-8, a whole line) when a port was released on the
 // way out; nullptr for none. The text must outlive its use.

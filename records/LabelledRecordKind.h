@@ -18,7 +18,7 @@ public:
     // Reads every line of the kind and appends its row; a line the kind
     // rejects adds a message and is skipped. The label comes from the label
     // lines, else the default word followed by the number.
-    void Load(const ProgramLines& lines, Rows& rows, Messages& messages) const final;
+    void Load(const ProgramLines& lines, Rows& rows, Messages& messages) const override;
     // Per row: letter + number + " " + the fields' text, then the label line.
     ProgramLines Save(const Rows& rows) const final;
     // Per row: the label as a name, the number, then the kind's own checks.

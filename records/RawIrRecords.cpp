@@ -1,5 +1,8 @@
 #include "records/RawIrRecords.h"
 
+#include <cctype>
+#include <cstddef>
+
 #include "program/TextSplit.h"
 #include "records/LabelledRecordKind.h"
 #include "records/RecordLine.h"
@@ -33,13 +36,23 @@ protected:
                  true}};
     }
 
-    // Every line is read, each row with its code, so that rows and codes
-    // never fall out of step. A line without exactly a number and a code is
-    // no error: its row gets the empty raw code.
+    // A line of exactly a number and a code is a row, whatever its code;
+    // any other is a bad line, told as such (never read as an empty code).
     std::optional<Row> ReadFields(const std::string&, const std::vector<std::string>& pieces) const override
     {
-        const std::string code = pieces.size() == 2 ? pieces[1] : EmptyRawCode();
-        return Row{"", RawCodeSizeText(code), code};
+        if (pieces.size() != 2)
+            return std::nullopt;
+        return Row{"", RawCodeSizeText(pieces[1]), pieces[1]};
+    }
+
+    // The rows read keep their codes; those that cannot be sent are told.
+    void Load(const ProgramLines& lines, Rows& rows, Messages& messages) const override
+    {
+        const std::size_t first = rows.size();
+        LabelledRecordKind::Load(lines, rows, messages);
+        const Rows added(rows.begin() + static_cast<std::ptrdiff_t>(first), rows.end());
+        for (std::string& message : BadRawCodeMessages(added))
+            messages.push_back(std::move(message));
     }
 
     std::string FieldsText(const Row& row) const override { return CodeOf(row); }
@@ -61,8 +74,42 @@ const std::string& EmptyRawCode()
     return code;
 }
 
+bool IsSendableRawCode(const std::string& code)
+{
+    if (code.size() != EmptyRawCode().size())
+        return false;
+    for (const char c : code) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+
+const char* const kSavedWithBadRawCodes =
+    "El programa se guard\xF3 con esas filas tal como estaban; no se puede grabar en el controlador hasta "
+    "corregirlas.";
+
+Messages BadRawCodeMessages(const Rows& rows)
+{
+    Messages messages;
+    for (const Row& row : rows) {
+        const std::string& code = CodeOf(row);
+        if (IsSendableRawCode(code))
+            continue;
+        const std::string what = code.size() != EmptyRawCode().size()
+                                     ? "tiene " + std::to_string(code.size()) + " caracteres"
+                                     : std::string("tiene caracteres que no son d\xEDgitos hexadecimales");
+        messages.push_back(RawIrRecords().Title() + ", comando " + row[1] + ": el c\xF3" + "digo crudo " + what +
+                           " y debe tener 1024 d\xEDgitos hexadecimales. Vuelva a aprenderlo o borre la fila "
+                           "antes de grabar el programa en el controlador.");
+    }
+    return messages;
+}
+
 std::string RawCodeSizeText(const std::string& code)
 {
+    if (!IsSendableRawCode(code))
+        return "no v\xE1lido";
     const bool empty =
         code.empty() || (code.size() >= 2 && (code[0] == 'F' || code[0] == 'f') && (code[1] == 'F' || code[1] == 'f'));
     if (empty)

@@ -15,8 +15,9 @@ constexpr int kRawIrLearnColumn = 2;
 constexpr int kRawIrSizeColumn = 3;
 constexpr int kRawIrCodeField = 4;
 
-// "vacío" for a code that holds nothing (empty, or a first byte 0xFF as the
-// controller keeps for a number without code), else its size: "512 bytes".
+// "no válido" for a code that breaks the rule below; "vacío" for a code that
+// holds nothing (a first byte 0xFF, as the controller keeps for a number
+// without code); else its size: "512 bytes".
 std::string RawCodeSizeText(const std::string& code);
 
 // Gives the row the code, and the code column its size.
@@ -24,6 +25,18 @@ void SetRawCode(Row& row, const std::string& code);
 
 // The code of a command that has none: 1024 times "F" (512 bytes of 0xFF).
 const std::string& EmptyRawCode();
+
+// The one rule for a code the controller can take: exactly 1024 hexadecimal
+// digits (the empty code too). A row whose code breaks it is loaded and saved
+// as it is, shown as "no válido" in its table and said so, but never sent.
+bool IsSendableRawCode(const std::string& code);
+
+// Every row whose code breaks the rule, one message each: the table, the
+// row, what is wrong and that the code must be learnt again or the row
+// deleted before the program can go to the controller.
+Messages BadRawCodeMessages(const Rows& rows);
+// Said after them when Save wrote the file with those rows as they are.
+extern const char* const kSavedWithBadRawCodes;
 
 // What the controller is sent to learn the raw code of a command: "C" + number.
 std::string RawIrLearnCommand(const std::string& number);

@@ -1,5 +1,4 @@
 #include "irformats/NecFrame.h"
-#include "link/RawIrCode.h"
 #include "review/ReviewChecks.h"
 #include "records/NecRecords.h"
 #include "records/RawIrRecords.h"
@@ -36,19 +35,13 @@ void FindDoubtfulNecCodes(int table, int column, const Rows& rows, Findings& fin
     }
 }
 
-bool IsHex(const std::string& text)
-{
-    return text.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
-}
-
 void FindRawCodesToLearn(int table, const Rows& rows, Findings& findings)
 {
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (static_cast<int>(rows[r].size()) <= kRawIrCodeField)
-            continue;
-        const std::string& code = rows[r][kRawIrCodeField];
+        const std::string& code =
+            static_cast<int>(rows[r].size()) > kRawIrCodeField ? rows[r][kRawIrCodeField] : EmptyRawCode();
         const int row = static_cast<int>(r);
-        if (code.size() != kRawIrHexChars || !IsHex(code))
+        if (!IsSendableRawCode(code))
             findings.push_back({Severity::Error, table, row, kRawIrLearnColumn,
                                 "El c\xF3"
                                 "digo crudo no tiene 1024 d\xEDgitos hexadecimales: el "

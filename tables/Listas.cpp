@@ -8,6 +8,7 @@
 #include "program/ProgramFile.h"
 #include "records/NewProgram.h"
 #include "records/ProgramDocument.h"
+#include "records/RawIrRecords.h"
 #include "tables/BadLinesDialog.h"
 #include "tables/Lista.h"
 #include "tables/ListaAliasIR.h"
@@ -187,6 +188,18 @@ void ValidateAll()
     // The failing table puts the cursor on the cell and throws its message.
     for (std::size_t i = firstFailing; i < Listas.size(); ++i)
         Listas[i]->Validate();
+}
+
+std::vector<std::string> BadRawCodesInTables()
+{
+    std::vector<std::string> messages;
+    for (const Lista* table : Listas) {
+        if (&table->Kind() != &RawIrRecords())
+            continue;
+        for (std::string& message : BadRawCodeMessages(table->CurrentRows()))
+            messages.push_back(std::move(message));
+    }
+    return messages;
 }
 
 ProgramLines CollectProgramLines(bool excludeLabels)

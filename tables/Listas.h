@@ -42,6 +42,9 @@ bool AnyModified();
 void SetAllModified(bool flag);
 // Throws SintaxErrorException for the first bad cell in registry order.
 void ValidateAll();
+// One message for each raw IR row whose code cannot be sent to the
+// controller (records/RawIrRecords.h); empty when there is none.
+std::vector<std::string> BadRawCodesInTables();
 // Every table's lines in order; label lines ("X...") left out when asked.
 ProgramLines CollectProgramLines(bool excludeLabels);
 // The bytes of a program file holding CollectProgramLines(false), in parts:

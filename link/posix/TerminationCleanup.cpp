@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "link/posix/OpenPorts.h"
@@ -12,14 +13,29 @@ namespace {
 
 std::atomic<const char*> portNotice{nullptr};
 
-void OnTermination(int signalNumber)
+// Async-signal-safe: only system calls.
+void WriteNotice(const char* notice)
+{
+    const std::size_t length = std::strlen(notice);
+    if (write(STDERR_FILENO, notice, length) >= 0)
+        return;
+    // stderr is gone (the closed pipe itself): the terminal, when there is one.
+    const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (tty < 0)
+        return;
+    if (write(tty, notice, length) < 0) {
+        // Nothing more can be done on the way out.
+    }
+    close(tty);
+}
+
+[[noreturn]] void OnTermination(int signalNumber)
 {
     const bool released = ReleaseOpenPortsNow();
     RemovePendingTempFilesNow();
     const char* notice = portNotice.load();
-    if (released && notice != nullptr && write(STDERR_FILENO, notice, std::strlen(notice)) < 0) {
-        // Nothing more can be done on the way out.
-    }
+    if (released && notice != nullptr)
+        WriteNotice(notice);
     _exit(128 + signalNumber);
 }
 
@@ -32,6 +48,14 @@ void InstallTerminationCleanup()
     sigfillset(&action.sa_mask);
     for (int signalNumber : {SIGINT, SIGTERM, SIGHUP})
         sigaction(signalNumber, &action, nullptr);
+    // A write into a closed pipe fails with EPIPE, which the writer turns
+    // into EndAsOutputClosed: the port is released and the notice said.
+    signal(SIGPIPE, SIG_IGN);
+}
+
+void EndAsOutputClosed()
+{
+    OnTermination(SIGPIPE);
 }
 
 void SetInterruptedPortNotice(const char* text)

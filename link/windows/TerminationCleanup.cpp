@@ -24,6 +24,21 @@ namespace {
 
 std::atomic<const char*> portNotice{nullptr};
 
+// What a POSIX shell shows for a closed pipe.
+const int kBrokenPipeStatus = 128 + 13;
+
+[[noreturn]] void EndNow(int status)
+{
+    const bool restored = RestoreOpenPortsNow();
+    RemovePendingTempFilesNow();
+    const char* notice = portNotice.load();
+    if (restored && notice != nullptr) {
+        DWORD written = 0;
+        WriteFile(GetStdHandle(STD_ERROR_HANDLE), notice, static_cast<DWORD>(std::strlen(notice)), &written, nullptr);
+    }
+    ExitProcess(static_cast<UINT>(status));
+}
+
 BOOL WINAPI OnControl(DWORD event)
 {
     int signalNumber = SIGTERM;
@@ -39,17 +54,15 @@ BOOL WINAPI OnControl(DWORD event)
     default:
         return FALSE;
     }
-    const bool restored = RestoreOpenPortsNow();
-    RemovePendingTempFilesNow();
-    const char* notice = portNotice.load();
-    if (restored && notice != nullptr) {
-        DWORD written = 0;
-        WriteFile(GetStdHandle(STD_ERROR_HANDLE), notice, static_cast<DWORD>(std::strlen(notice)), &written, nullptr);
-    }
-    ExitProcess(static_cast<UINT>(128 + signalNumber));
+    EndNow(128 + signalNumber);
 }
 
 } // namespace
+
+void EndAsOutputClosed()
+{
+    EndNow(kBrokenPipeStatus);
+}
 
 void InstallTerminationCleanup()
 {

@@ -116,7 +116,9 @@ TEST_F(ControllerCommandTest, VerifiedWriteReportsEachLineTheControllerHoldsOthe
 TEST_F(ControllerCommandTest, SyntaxErrorStopsTheWriteBeforeThePortIsOpened)
 {
     const CliResult result = RunCli(WithPort({"write", File("in.zolp", {"M3 C3,X1"})}));
-    EXPECT_EQ(result.err, "Error de sintaxis:\ncomando no v\u00e1lido\nLISTA DE MACROS, fila 1, columna Comandos\n");
+    EXPECT_EQ(result.err,
+              "Error de sintaxis:\ncomando no v\u00e1lido\nLISTA DE MACROS, fila 1, columna Comandos\n"
+              "No se envi\u00f3 nada al controlador: conserva el programa que ten\u00eda.\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(sim.CommandsReceived().empty());
 }
@@ -134,6 +136,12 @@ void PrintTo(const FailureCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// The editor's message for a device that is not the controller: the cause in
+// Spanish (the port's path before it), then the original text.
+const std::string kNotTheController =
+    "respondi\u00f3 \u00abQMT471 1999.01.01\u00bb en lugar de "
+    "\u00abQMT471 2012.02.07\u00bb.\nhardware not found\n";
+
 class ControllerFailureTest : public ControllerCommandTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(ControllerFailureTest, ReportsTheOperationsMessageThenTheCommands)
@@ -148,6 +156,14 @@ TEST_P(ControllerFailureTest, ReportsTheOperationsMessageThenTheCommands)
 
     const CliResult result = RunCli(WithPort(arguments));
     EXPECT_TRUE(EndsWith(result.err, GetParam().errTail)) << result.err;
+    // The cause follows the heading of a write or a read, as in the editor.
+    const char* heading =
+        arguments[0] == "read" ? "Error leyendo el dispositivo: " : "Error escribiendo el dispositivo: ";
+    if (GetParam().errTail == kNotTheController) {
+        EXPECT_NE(result.err.find(std::string(heading) + "el dispositivo del puerto " + sim.DevicePath()),
+                  std::string::npos)
+            << result.err;
+    }
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(ReadBytes(out), "<missing>");
 }
@@ -157,43 +173,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"WriteToOtherFirmware",
                                   [](SimController& s) { s.InjectFault(SimController::Fault::WrongIdentification); },
                                   {"write"},
-                                  "hardware not found\nError escribiendo el dispositivo\n"},
-                      FailureCase{
-                          "WriteWithARefusedLine",
-                          [](SimController& s) { s.InjectFault(SimController::Fault::RefuseAll, "N12"); },
-                          {"write"},
-                          "[5/22] N12 20DF10EF R 1\nerror: N12 20DF10EF R 1\nError escribiendo el dispositivo\n"},
+                                  kNotTheController},
+                      FailureCase{"WriteWithARefusedLine",
+                                  [](SimController& s) { s.InjectFault(SimController::Fault::RefuseAll, "N12"); },
+                                  {"write"},
+                                  "[5/22] N12 20DF10EF R 1\nError escribiendo el dispositivo: el controlador "
+                                  "rechaz\u00f3 la orden \u00abN12 20DF10EF R 1\u00bb.\nerror: N12 20DF10EF R 1\n"
+                                  "El controlador qued\u00f3 con un programa incompleto (4 de 22 l\u00edneas): "
+                                  "vuelva a grabar.\n"},
                       FailureCase{"ReadFromOtherFirmware",
                                   [](SimController& s) { s.InjectFault(SimController::Fault::WrongIdentification); },
                                   {"read"},
-                                  "Leyendo QMT. . .\nhardware not found\nError leyendo el dispositivo\n"},
+                                  kNotTheController},
                       FailureCase{"TestOnOtherFirmware",
                                   [](SimController& s) { s.InjectFault(SimController::Fault::WrongIdentification); },
                                   {"test", "N12"},
-                                  "Grabando QMT . . .\nhardware not found\n"},
+                                  kNotTheController},
                       FailureCase{"TestOfAnItemTheControllerRefuses",
                                   [](SimController& s) { s.InjectFault(SimController::Fault::RefuseAll, "T "); },
                                   {"test", "N12"},
-                                  "Probando . . .\nerror: T N12\n"}),
+                                  "Probando . . .\nEl controlador tiene otro programa: no conoce lo que se quiso "
+                                  "probar (\u00abN12\u00bb).\nerror: T N12\n"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
-// The operation skips a raw IR line it cannot send and still succeeds; the
-// command does not call that a success.
-TEST_F(ControllerCommandTest, SkippedRawLineFailsTheWrite)
+// A raw IR line that cannot be sent keeps the whole program from the
+// controller: nothing is sent.
+TEST_F(ControllerCommandTest, UnsendableRawLineSendsNothing)
 {
     const CliResult result = RunCli(WithPort({"write", File("in.zolp", {"B4 1 2 7", "C3 ABC"})}));
-    EXPECT_NE(result.err.find("[2/14] C3 ABC\nerror en longitud de crudo serializado\n[3/14] R HABILITADO N\n"),
-              std::string::npos)
+    EXPECT_TRUE(EndsWith(result.err, "No se envi\u00f3 nada al controlador: conserva el programa que ten\u00eda.\n"))
         << result.err;
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(sim.Stored('B'), (std::vector<std::string>{"B4 1 2 7"}));
+    EXPECT_TRUE(sim.CommandsReceived().empty());
 }
 
 TEST_F(ControllerCommandTest, WriteToAPathWithoutControllerFails)
 {
     const CliResult result =
         RunCli({"write", File("in.zolp", EveryKindProgram()), "--port", folder.Path("no-such-device")});
-    EXPECT_EQ(result.err, "hardware not found\nError escribiendo el dispositivo\n");
+    EXPECT_EQ(result.err,
+              "Error escribiendo el dispositivo: no hay ning\u00fan controlador conectado. "
+              "Con\u00e9ctelo por USB y vuelva a intentarlo.\nhardware not found\n");
     EXPECT_EQ(result.status, 1);
 }
 
@@ -271,8 +291,8 @@ ProgramLines EveryKindWith(const std::string& from, const std::string& to)
 
 class TestCommandTest : public ControllerCommandTest, public ::testing::WithParamInterface<TestCommandCase> {};
 
-// Like "Probar": only the tested table is validated, the program is written
-// first, then the item is tried.
+// Like "Probar": the tested table is validated, then the whole program, which
+// is written first; then the item is tried. Nothing the check refuses is sent.
 TEST_P(TestCommandTest, WritesThenTestsTheItem)
 {
     const CliResult result = RunCli(WithPort({"test", File("in.zolp", GetParam().program), GetParam().target}));
@@ -293,7 +313,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TestCommandCase{"NecCommand", EveryKindProgram(), "N12", "", "T N12"},
         TestCommandCase{"RawCommand", EveryKindProgram(), "C3", "", "T C3"},
-        TestCommandCase{"ButtonDespiteABadAlias", EveryKindWith("A12 20DF10EF", "A12 20DF10E"), "B4", "", "T B4"},
+        TestCommandCase{"ButtonWithABadAlias", EveryKindWith("A12 20DF10EF", "A12 20DF10E"), "B4",
+                        "LISTA DE ALIAS INFRARROJOS, fila 1, columna C\u00f3digo NEC\n"
+                        "No se envi\u00f3 nada al controlador: conserva el programa que ten\u00eda.\n",
+                        ""},
         TestCommandCase{"BadCellInTheTestedTable", EveryKindWith("M3 C3", "M3 C3,X1"), "M2",
                         "Error de sintaxis:\ncomando no v\u00e1lido\nLISTA DE MACROS, fila 2, columna Comandos\n", ""},
         TestCommandCase{"ItemNotInTheProgram", EveryKindProgram(), "N99",
@@ -342,6 +365,101 @@ TEST_F(ControllerCommandTest, TraceShowsLinesAndBlocks)
     EXPECT_EQ(sentBlock, expectedBlock);
     EXPECT_EQ(ackLines, 16);
     EXPECT_NE(result.err.find("[1/13] C3 AAAA"), std::string::npos);
+}
+
+} // namespace
+} // namespace clitest
+
+namespace clitest {
+namespace {
+
+struct EraseCase {
+    const char* name;
+    unsigned eraseMs;
+    int status;
+    std::vector<std::string> told; // in the output, in this order
+};
+
+void PrintTo(const EraseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EraseTimeTest : public ::testing::TestWithParam<EraseCase> {};
+
+// The erase notice announces up to 20 s; the write waits 30 s for it, with
+// the shipped timeouts, and a longer erase says the program may be gone.
+TEST_P(EraseTimeTest, WriteWaitsForTheEraseItAnnounces)
+{
+    SimController::Options options;
+    options.announce = false;
+    options.eraseDelayMs = GetParam().eraseMs;
+    SimController sim(options);
+    TempFolder folder;
+    const std::string program = folder.Path("in.zolp");
+    WriteBytes(program, SavedText({"B4 1 2 7", "XBL4|BOTON4"}));
+
+    const CliResult result = RunCli({"write", program, "--port", sim.DevicePath()});
+    EXPECT_EQ(result.status, GetParam().status) << result.err;
+    std::size_t at = 0;
+    for (const std::string& text : GetParam().told) {
+        at = result.err.find(text, at);
+        EXPECT_NE(at, std::string::npos) << text << "\n" << result.err;
+    }
+    if (GetParam().status == 0) {
+        EXPECT_EQ(sim.Stored('B'), (std::vector<std::string>{"B4 1 2 7"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seconds, EraseTimeTest,
+    ::testing::Values(EraseCase{"Fifteen", 15000, 0, {"Borrando (puede tardar hasta 20 seg)\n[1/13] B4 1 2 7\n"}},
+                      EraseCase{
+                          "ThirtyFive",
+                          35000,
+                          1,
+                          {"Error escribiendo el dispositivo: el controlador no termin\u00f3 de borrar en 30 seg.",
+                           "El controlador puede haber quedado sin programa: vuelva a grabar."}}),
+    [](const ::testing::TestParamInfo<EraseCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace clitest
+
+namespace clitest {
+namespace {
+
+// diff: the differences on stdout, table by table; 0 equal, 1 different,
+// 2 when the controller cannot be read.
+TEST(DiffCommandTest, TellsTheDifferencesByItsStatus)
+{
+    SimController::Options options;
+    options.announce = false;
+    SimController sim(options);
+    TempFolder folder;
+    const std::string file = folder.Path("casa.zolp");
+    WriteBytes(file, SavedText({"B4 1 2 7", "XBL4|Luz", "V1 9600"}));
+    const std::vector<std::string> diff = {"diff", file, "--port", sim.DevicePath()};
+
+    ASSERT_EQ(RunCli({"write", file, "--port", sim.DevicePath()}).status, 0);
+    const CliResult equal = RunCli(diff);
+    EXPECT_EQ(equal.status, 0) << equal.err;
+    EXPECT_EQ(equal.out, "");
+
+    sim.Store("N12 20DF10EF R 1");
+    sim.ScriptReply("V", "V1 115200\r\nok\r\n");
+    const CliResult different = RunCli(diff);
+    EXPECT_EQ(different.status, 1) << different.err;
+    EXPECT_EQ(different.out,
+              "LISTA DE COMANDOS INFRARROJOS NEC\n"
+              "  N12: solo en el controlador, \u00abN12 20DF10EF R 1\u00bb\n"
+              "LISTA DE VELOCIDADES SERIAL\n"
+              "  V1: en el archivo \u00abV1 9600\u00bb, en el controlador \u00abV1 115200\u00bb\n");
+
+    sim.InjectFault(SimController::Fault::WrongIdentification);
+    const CliResult failed = RunCli(diff);
+    EXPECT_EQ(failed.status, 2);
+    EXPECT_EQ(failed.out, "");
+    EXPECT_NE(failed.err.find("Error leyendo el dispositivo: "), std::string::npos) << failed.err;
 }
 
 } // namespace

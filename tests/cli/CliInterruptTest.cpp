@@ -59,7 +59,7 @@ public:
     int Wait()
     {
         char buffer[4096];
-        for (ssize_t got; (got = read(errFd, buffer, sizeof buffer)) > 0;)
+        for (ssize_t got; errFd >= 0 && (got = read(errFd, buffer, sizeof buffer)) > 0;)
             err.append(buffer, static_cast<std::size_t>(got));
         int status = 0;
         waitpid(child, &status, 0);
@@ -67,6 +67,19 @@ public:
         return status;
     }
     const std::string& Err() const { return err; }
+
+    // Reads stderr up to its n-th line end, then stops listening (as
+    // `| head -n` does): the tool's next line meets a closed pipe.
+    void HangUpAfterLines(int n)
+    {
+        char byte = 0;
+        while (n > 0 && read(errFd, &byte, 1) == 1) {
+            err += byte;
+            n -= byte == '\n' ? 1 : 0;
+        }
+        close(errFd);
+        errFd = -1;
+    }
 
 private:
     pid_t child = -1;
@@ -92,6 +105,16 @@ bool Received(const SimController& sim, const std::string& command)
     return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
+void ExpectPortReleased(const SimController& sim)
+{
+    const int device = open(sim.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(device, 0);
+    int exclusive = -1;
+    EXPECT_EQ(ioctl(device, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 0) << "the port stayed exclusive";
+    close(device);
+}
+
 // Otherwise the port stays locked for other users for as long as anyone
 // (here the controller's own end) keeps the device open.
 TEST(CliInterruptTest, InterruptedWriteReleasesThePortAndSaysSo)
@@ -113,15 +136,33 @@ TEST(CliInterruptTest, InterruptedWriteReleasesThePortAndSaysSo)
 
         ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
         EXPECT_EQ(WEXITSTATUS(status), 128 + signalNumber);
-        EXPECT_NE(cli.Err().find("el controlador puede tener ahora un programa incompleto"), std::string::npos)
+        EXPECT_NE(cli.Err().find("zentrola-cli: interrumpido. El controlador puede haber quedado sin programa.\n"),
+                  std::string::npos)
             << cli.Err();
-        const int device = open(sim.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        ASSERT_GE(device, 0);
-        int exclusive = -1;
-        EXPECT_EQ(ioctl(device, TIOCGEXCL, &exclusive), 0);
-        EXPECT_EQ(exclusive, 0) << "the port stayed exclusive";
-        close(device);
+        ExpectPortReleased(sim);
     }
+}
+
+// `zentrola-cli write F 2>&1 | head -3`: the reader goes while the lines are
+// sent; the tool stops there as if interrupted instead of dying silently.
+TEST(CliInterruptTest, ClosedPipeEndsTheWriteLikeAnInterruption)
+{
+    SimController::Options options;
+    options.announce = false;
+    SimController sim(options);
+    TempFolder folder;
+    const std::string program = folder.Path("casa.zolp");
+    WriteBytes(program, SavedText(EveryKindProgram()));
+
+    RunningCli cli({"write", program, "--port", sim.DevicePath()});
+    cli.HangUpAfterLines(3);
+    const int status = cli.Wait();
+
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGPIPE);
+    EXPECT_EQ(cli.Err(), "Borrando (puede tardar hasta 20 seg)\n[1/22] B4 1 2 7\n[2/22] B5 0 3\n");
+    EXPECT_TRUE(sim.Stored('A').empty()) << "the write went on to its end";
+    ExpectPortReleased(sim);
 }
 
 TEST(CliInterruptTest, DeviceThatNeverStopsSendingIsNotWaitedFor)

@@ -8,8 +8,9 @@
 namespace clitest {
 namespace {
 
-const ProgramLines kProgram{"N1 20DF10EF R 1", "XNL1|TV encender", "N2 00000000 N 1", "XNL2|TV volumen", "C3",
-                            "XCL3|Radio"};
+const ProgramLines kProgram{
+    "N1 20DF10EF R 1", "XNL1|TV encender", "N2 00000000 N 1", "XNL2|TV volumen", "C3 " + std::string(1024, 'F'),
+    "XCL3|Radio"};
 
 class LearnCommandTest : public ::testing::Test {
 protected:

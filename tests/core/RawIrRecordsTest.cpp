@@ -26,6 +26,7 @@ struct LoadCase {
     const char* name;
     ProgramLines lines;
     Rows rows;
+    Messages messages;
 };
 
 // Shown as the case's name in test names and failures.
@@ -36,27 +37,53 @@ void PrintTo(const LoadCase& c, std::ostream* out)
 
 class RawIrLoadTest : public ::testing::TestWithParam<LoadCase> {};
 
-TEST_P(RawIrLoadTest, ReadsItsLinesWithoutMessages)
+// A line that is not a number and a code is a bad line; a code that is not
+// 1024 hexadecimal digits is kept in its row, and told.
+TEST_P(RawIrLoadTest, ReadsItsLinesAndTellsWhatCannotBeSent)
 {
     const LoadCase& c = GetParam();
     Rows rows;
     Messages messages;
     RawIr().Load(c.lines, rows, messages);
     EXPECT_EQ(rows, c.rows);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(messages, c.messages);
+}
+
+std::string Unsendable(const std::string& number, const std::string& what)
+{
+    return "LISTA DE COMANDOS INFRARROJOS CRUDOS, comando " + number + ": el c\xF3" + "digo crudo " + what +
+           " y debe tener 1024 d\xEDgitos hexadecimales. Vuelva a aprenderlo o borre la fila antes de grabar el "
+           "programa en el controlador.";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RawIrLoadTest,
-    ::testing::Values(LoadCase{"WellFormed", {"C3 " + Code('A'), "XCL3|Radio"}, {RawRow("Radio", "3", Code('A'))}},
-                      LoadCase{"ExtraSpaces", {"C  3   " + Code('A') + "  "}, {RawRow("IRCRUDO3", "3", Code('A'))}},
-                      LoadCase{"NoCode", {"C3"}, {RawRow("IRCRUDO3", "3", EmptyRawCode())}},
-                      LoadCase{"TwoPiecesAfterTheNumber", {"C3 AB CD"}, {RawRow("IRCRUDO3", "3", EmptyRawCode())}},
-                      LoadCase{"LetterAlone", {"C"}, {RawRow("IRCRUDO", "", EmptyRawCode())}},
-                      LoadCase{"CodeKeptAsWritten", {"C4 12ab"}, {RawRow("IRCRUDO4", "4", "12ab")}},
-                      LoadCase{"LabelWithBlanks", {"C3 AB", "XCL3| Radio  FM "}, {RawRow("Radio  FM", "3", "AB")}},
-                      LoadCase{"NumbersMatchAsText", {"C3 AB", "XCL03|Radio"}, {RawRow("IRCRUDO3", "3", "AB")}},
-                      LoadCase{"OtherLinesIgnored", {"N3 20DF10EF R 1", "c3 AB", "XCL3|Radio"}, {}}),
+    ::testing::Values(
+        LoadCase{"WellFormed", {"C3 " + Code('A'), "XCL3|Radio"}, {RawRow("Radio", "3", Code('A'))}, {}},
+        LoadCase{"ExtraSpaces", {"C  3   " + Code('A') + "  "}, {RawRow("IRCRUDO3", "3", Code('A'))}, {}},
+        LoadCase{"LowerCaseDigits", {"C3 " + Code('b')}, {RawRow("IRCRUDO3", "3", Code('b'))}, {}},
+        LoadCase{"NoCode", {"C3"}, {}, {"Error de sintaxis: C3"}},
+        LoadCase{"TwoPiecesAfterTheNumber", {"C3 AB CD"}, {}, {"Error de sintaxis: C3 AB CD"}},
+        LoadCase{"SpaceInsideTheCode",
+                 {"C3 " + Code('A').substr(4) + " AAAA"},
+                 {},
+                 {"Error de sintaxis: C3 " + Code('A').substr(4) + " AAAA"}},
+        LoadCase{"LetterAlone", {"C"}, {}, {"Error de sintaxis: C"}},
+        LoadCase{"ShortCodeKeptAsWritten",
+                 {"C4 12ab", "C5 " + Code('A')},
+                 {RawRow("IRCRUDO4", "4", "12ab"), RawRow("IRCRUDO5", "5", Code('A'))},
+                 {Unsendable("4", "tiene 4 caracteres")}},
+        LoadCase{"LongCodeKeptAsWritten",
+                 {"C4 " + Code('A') + "AB"},
+                 {RawRow("IRCRUDO4", "4", Code('A') + "AB")},
+                 {Unsendable("4", "tiene 1026 caracteres")}},
+        LoadCase{"NotHexadecimalKeptAsWritten",
+                 {"C4 " + Code('A').substr(1) + "G"},
+                 {RawRow("IRCRUDO4", "4", Code('A').substr(1) + "G")},
+                 {Unsendable("4", "tiene caracteres que no son d\xEDgitos hexadecimales")}},
+        LoadCase{"LabelWithBlanks", {"C3 " + Code('A'), "XCL3| Radio  FM "}, {RawRow("Radio  FM", "3", Code('A'))}, {}},
+        LoadCase{"NumbersMatchAsText", {"C3 " + Code('A'), "XCL03|Radio"}, {RawRow("IRCRUDO3", "3", Code('A'))}, {}},
+        LoadCase{"OtherLinesIgnored", {"N3 20DF10EF R 1", "c3 AB", "XCL3|Radio"}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RawIrRecords, RowsCarryTheCodeInTheirHiddenField)
@@ -81,7 +108,7 @@ TEST(RawIrRecords, SavesRecordThenLabel)
 TEST(RawIrRecords, CodesStayInStepWhenRowsAreAppended)
 {
     const Rows present = {RawRow("A", "1", Code('1')), RawRow("B", "2", Code('2')), RawRow("C", "3", Code('3'))};
-    const ProgramLines file = {"C7 " + Code('7'), "XCL7|Siete", "C8", "XCL8|Ocho"};
+    const ProgramLines file = {"C7 " + Code('7'), "XCL7|Siete", "C8 " + EmptyRawCode(), "XCL8|Ocho"};
     for (const bool merge : {true, false}) {
         Rows rows = present;
         Messages messages;
@@ -154,9 +181,10 @@ TEST(RawIrRecords, TheCodeColumnShowsTheSize)
 {
     EXPECT_EQ(RawCodeSizeText(Code('A')), "512 bytes");
     EXPECT_EQ(RawCodeSizeText(EmptyRawCode()), "vac\xEDo");
-    EXPECT_EQ(RawCodeSizeText("ff00"), "vac\xEDo"); // the controller's mark of a number without code
-    EXPECT_EQ(RawCodeSizeText(""), "vac\xEDo");
-    EXPECT_EQ(RawCodeSizeText("AB"), "1 byte");
+    EXPECT_EQ(RawCodeSizeText("ff" + Code('0').substr(2)), "vac\xEDo"); // the controller's mark of no code
+    EXPECT_EQ(RawCodeSizeText(""), "no v\xE1lido");
+    EXPECT_EQ(RawCodeSizeText("AB"), "no v\xE1lido");
+    EXPECT_EQ(RawCodeSizeText(Code('A').substr(1) + "G"), "no v\xE1lido");
     Row row = RawRow("Radio", "3", EmptyRawCode());
     SetRawCode(row, Code('B'));
     EXPECT_EQ(row, RawRow("Radio", "3", Code('B')));

@@ -97,7 +97,13 @@ TEST_P(UnusualProgramFileTest, OpensKeepsWhatItCanAndReportsDrops)
     ASSERT_TRUE(WriteProgramFile(again, saved));
     Opened reopened;
     Open(again, reopened);
-    EXPECT_TRUE(reopened.messages.empty());
+    // Only what was kept although it cannot be sent is told again.
+    Messages toldAgain;
+    for (const std::string& message : opened.messages) {
+        if (message.rfind("Error de sintaxis", 0) != 0)
+            toldAgain.push_back(message);
+    }
+    EXPECT_EQ(reopened.messages, toldAgain);
     EXPECT_TRUE(reopened.document.Collect(false) == saved);
 }
 
@@ -126,7 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                                Repeat("A5", kMegabyte / 2) + "\rB3 0 " + Repeat("7 ", kMegabyte / 2) + "\r" + "M" +
                                kLong + " N" + kLong + "\r" + "A" + kLong + "\r";
                     },
-                    [] { return Messages{"Error de sintaxis: A" + kLong}; },
+                    [] {
+                        // The megabyte raw code is kept, and told: it cannot be sent.
+                        const Rows raw = {Row{"", "2", "", "", Repeat("A5", kMegabyte / 2)}};
+                        return Messages{BadRawCodeMessages(raw).at(0), "Error de sintaxis: A" + kLong};
+                    },
                     [](const Opened& o) {
                         EXPECT_EQ(o.document.Table(Serial).at(0), (Row{std::string(kMegabyte, 'L'), "1", kLong}));
                         EXPECT_EQ(o.document.Table(Raw).at(0).at(kRawIrCodeField), Repeat("A5", kMegabyte / 2));

@@ -181,7 +181,9 @@ std::vector<CancelCase> CancelCases()
 {
     return {
         {"WhileConnecting", kWriteToControllerCommand, ControllerPhase::Connecting, 0, false,
-         "El controlador conserva el programa que ten\xEDa.", 0},
+         "El controlador conserva el programa que ten\xED"
+         "a.",
+         0},
         {"WhileErasing", kWriteToControllerCommand, ControllerPhase::Erasing, 0, false,
          "El controlador qued\xF3 sin programa.", 0},
         {"AtTheSecondLineWithEscape", kWriteToControllerCommand, ControllerPhase::Writing, 1, true,

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include <wx/textctrl.h>
+
 #include "app/CommandIds.h"
+#include "app/DifferencesWindow.h"
 #include "tables/ListaAliasIR.h"
 #include "tables/ListaBotones.h"
 #include "tables/ListaComandosIRNEC.h"
@@ -59,6 +62,43 @@ TEST_F(ControllerCommandsTest, AProgramWithEveryKindGoesInAndComesBack)
     EXPECT_EQ(Get<ListaAliasIR>().GetGrid()->GetCellValue(1, 0), "ALIASIR2");
     EXPECT_FALSE(AnyModified());
     EXPECT_EQ(frame->GetCurrentFileName(), wxString());
+}
+
+// The differences window, inspected: the text it shows.
+class ExpectDifferences : public wxExpectModalBase<DifferencesWindow, ExpectDifferences> {
+public:
+    explicit ExpectDifferences(std::string text) : text(std::move(text)) {}
+
+protected:
+    int OnInvoked(DifferencesWindow* window) const override
+    {
+        EXPECT_EQ(FromWx(window->Text()->GetValue()), text);
+        return wxID_CLOSE;
+    }
+
+private:
+    std::string text;
+};
+
+// "Comparar con el controlador" reads the controller and shows how it
+// differs, leaving the open program as it was.
+TEST_F(ControllerCommandsTest, CompareShowsTheDifferencesAndChangesNothing)
+{
+    const ProgramLines example = ExampleProgram();
+    LoadAllFromProgram(example);
+    SetAllModified(false);
+    SimController& controller = StartSim();
+    wxTEST_DIALOG(Command(kWriteToControllerCommand), wxExpectModal<wxMessageDialog>(wxYES));
+    const ProgramLines before = CollectProgramLines(false);
+
+    wxTEST_DIALOG(Command(kCompareWithControllerCommand),
+                  ExpectMessage("El controlador tiene el mismo programa que el abierto."));
+    controller.Store("N9 20DF10EF R 1");
+    wxTEST_DIALOG(Command(kCompareWithControllerCommand),
+                  ExpectDifferences("LISTA DE COMANDOS INFRARROJOS NEC\n"
+                                    "  N9: solo en el controlador, \xABN9 20DF10EF R 1\xBB\n"));
+    EXPECT_EQ(CollectProgramLines(false), before);
+    EXPECT_FALSE(AnyModified());
 }
 
 TEST_F(ControllerCommandsTest, ASyntaxErrorNeverOpensThePort)

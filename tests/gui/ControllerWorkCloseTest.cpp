@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     Phases, ControllerWorkCloseTest,
     ::testing::Values(
         CloseCase{"Connecting", ControllerPhase::Connecting, 0,
-                  "Grabaci\xF3n cancelada.\nEl controlador conserva el programa que ten\xEDa."},
+                  "Grabaci\xF3n cancelada.\nEl controlador conserva el programa que ten\xED"
+                  "a."},
         CloseCase{"Erasing", ControllerPhase::Erasing, 0,
                   "Grabaci\xF3n cancelada.\nEl controlador qued\xF3 sin programa."},
         CloseCase{"Writing", ControllerPhase::Writing, 0,

@@ -231,10 +231,11 @@ TEST_F(FileCommandsTest, OpenOfAFileThatCannotBeReadEmptiesTheName)
 
 TEST_F(FileCommandsTest, MergeAddsCommandRowsAndMarksEveryTable)
 {
-    LoadAllFromProgram({"N1 20DF10EF R 1", "C1 AA", "S1 PWR ON", "B1 0 1"});
+    const std::string aa(1024, 'A'), bb(1024, 'B');
+    LoadAllFromProgram({"N1 20DF10EF R 1", "C1 " + aa, "S1 PWR ON", "B1 0 1"});
     SetAllModified(false);
     frame->SetCurrentFileName(PathOf("casa.zolp"));
-    const wxString path = WriteFile("otro.zolp", {"B7 1 2", "M7 N1", "N7 11111111 N 2", "XNL7|Radio", "C7 BB",
+    const wxString path = WriteFile("otro.zolp", {"B7 1 2", "M7 N1", "N7 11111111 N 2", "XNL7|Radio", "C7 " + bb,
                                                   "S7 VOL  UP", "V1 9600", "A7 00FF00FF", "R PORT 80"});
     const ProgramLines before = CollectProgramLines(true);
     wxTEST_DIALOG(Command(kMergeCommand), ExpectProgramFileDialog(Dialog::Open, path));
@@ -243,11 +244,11 @@ TEST_F(FileCommandsTest, MergeAddsCommandRowsAndMarksEveryTable)
 
     ProgramLines expected = before;
     expected.insert(expected.begin() + 4, "S7 VOL  UP");
-    expected.insert(expected.begin() + 3, "C7 BB");
+    expected.insert(expected.begin() + 3, "C7 " + bb);
     expected.insert(expected.begin() + 2, "N7 11111111 N 2");
     EXPECT_EQ(CollectProgramLines(true), expected);
     EXPECT_EQ(Get<ListaComandosIRNEC>().GetGrid()->GetCellValue(1, 0), "Radio");
-    EXPECT_EQ(Get<ListaComandosIRCrudos>().RawCodes(), (std::vector<std::string>{"AA", "BB"}));
+    EXPECT_EQ(Get<ListaComandosIRCrudos>().RawCodes(), (std::vector<std::string>{aa, bb}));
 }
 
 TEST_F(FileCommandsTest, MergedRowsWithANumberInUseTakeTheNextFreeOneWithTheirLabels)

@@ -49,8 +49,8 @@ public:
 
 TEST_F(LearnTest, TheNoticeNamesTheKeyAndTheStatusBarWhatCameBack)
 {
-    LoadAllFromProgram({"N1 20DF10EF R 1", "XNL1|TV encender", "N2 00000000 N 1", "XNL2|TV volumen", "C3", "XCL3|Radio",
-                        "A4 11111111", "XAL4|Mando"});
+    LoadAllFromProgram({"N1 20DF10EF R 1", "XNL1|TV encender", "N2 00000000 N 1", "XNL2|TV volumen",
+                        "C3 " + EmptyRawCode(), "XCL3|Radio", "A4 11111111", "XAL4|Mando"});
     SimController& controller = StartSim();
     NoticeRecorder recorder;
 
@@ -170,7 +170,7 @@ TEST_F(LearnTest, AprenderVaciosLearnsTheRowsWithoutACodeUntilTheUserStops)
 TEST_F(LearnTest, AprenderVaciosOffersToSkipAFailure)
 {
     auto& raw = Get<ListaComandosIRCrudos>();
-    LoadAllFromProgram({"C1", "XCL1|Radio", "C2", "XCL2|Proyector"});
+    LoadAllFromProgram({"C1 " + EmptyRawCode(), "XCL1|Radio", "C2 " + EmptyRawCode(), "XCL2|Proyector"});
     SimController& controller = StartSim();
     controller.SetLearnedRawCode(std::vector<unsigned char>(512, 0x34));
     controller.InjectFault(SimController::Fault::RefuseAll, "C1");

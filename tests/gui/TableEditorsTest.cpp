@@ -378,7 +378,7 @@ TEST_F(TableEditorsTest, NecLearnFailureLeavesTheRow)
 
 TEST_F(TableEditorsTest, LearnWithABadNumberSendsNothing)
 {
-    LoadAllFromProgram({"A1 20DF10EF", "N1 20DF10EF R 1", "C1"});
+    LoadAllFromProgram({"A1 20DF10EF", "N1 20DF10EF R 1", "C1 " + EmptyRawCode()});
     SetAllModified(false);
     SimController& controller = StartSim();
     const struct {
@@ -405,7 +405,7 @@ TEST_F(TableEditorsTest, LearnWithABadNumberSendsNothing)
 TEST_F(TableEditorsTest, RawIrLearnsItsCode)
 {
     auto& raw = Get<ListaComandosIRCrudos>();
-    LoadAllFromProgram({"C3", "XCL3|Radio"});
+    LoadAllFromProgram({"C3 " + EmptyRawCode(), "XCL3|Radio"});
     SetAllModified(false);
     SimController& controller = StartSim();
     std::vector<unsigned char> learned(512);
@@ -423,16 +423,17 @@ TEST_F(TableEditorsTest, RawIrLearnsItsCode)
 TEST_F(TableEditorsTest, RawIrLearnWithoutACodeKeepsTheRowsCode)
 {
     auto& raw = Get<ListaComandosIRCrudos>();
-    LoadAllFromProgram({"C3 ABCD"});
+    const std::string code(1024, 'A');
+    LoadAllFromProgram({"C3 " + code});
     // The controller holds no code under the number afterwards.
     SimController& controller = StartSim();
     controller.SetLearnedRawCode(std::vector<unsigned char>(512, 0xFF));
     wxTEST_DIALOG(ClickCell(*raw.GetGrid(), 0, 2), ExpectMessage("Error de sintaxis: "));
-    EXPECT_EQ(raw.RawCodes()[0], "ABCD");
+    EXPECT_EQ(raw.RawCodes()[0], code);
     // No controller at all.
     sim.reset();
     wxTEST_DIALOG(ClickCell(*raw.GetGrid(), 0, 2), ExpectMessage(kNoControllerMessage));
-    EXPECT_EQ(raw.RawCodes()[0], "ABCD");
+    EXPECT_EQ(raw.RawCodes()[0], code);
 }
 
 TEST_F(TableEditorsTest, RawCodesStayInStepWithTheRows)
@@ -446,33 +447,35 @@ TEST_F(TableEditorsTest, RawCodesStayInStepWithTheRows)
             texts.push_back(RowTexts(raw, row)[3]);
         return texts;
     };
-    LoadAllFromProgram({"C1 AA", "C2 BBBB", "C3 CC"});
-    EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{"AA", "BBBB", "CC"}));
-    EXPECT_EQ(sizes(), (std::vector<std::string>{"1 byte", "2 bytes", "1 byte"}));
+    const std::string a(1024, 'A'), b(1024, 'B'), c(1024, 'C'), d(1024, 'D');
+    const std::string bytes = "512 bytes", empty = "vac\xEDo";
+    LoadAllFromProgram({"C1 " + a, "C2 " + b, "C3 " + c});
+    EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{a, b, c}));
+    EXPECT_EQ(sizes(), (std::vector<std::string>{bytes, bytes, bytes}));
 
     grid->SelectRow(1);
     PressButton(*raw.FindWindow(kDeleteRowButtonId));
-    EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{"AA", "CC"}));
-    EXPECT_EQ(sizes(), (std::vector<std::string>{"1 byte", "1 byte"}));
+    EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{a, c}));
+    EXPECT_EQ(sizes(), (std::vector<std::string>{bytes, bytes}));
 
     PressButton(*raw.FindWindow(kAddRowButtonId));
     ASSERT_EQ(grid->GetNumberRows(), 3);
-    EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{"AA", "CC", EmptyRawCode()}));
-    EXPECT_EQ(sizes(), (std::vector<std::string>{"1 byte", "1 byte", "vac\xEDo"}));
+    EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{a, c, EmptyRawCode()}));
+    EXPECT_EQ(sizes(), (std::vector<std::string>{bytes, bytes, empty}));
     grid->SetCellValue(2, 1, "9");
 
-    MergeAllFromProgram({"C7 DD", "XCL7|Luz", "C8 x y"});
-    EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{"AA", "CC", EmptyRawCode(), "DD", EmptyRawCode()}));
-    EXPECT_EQ(sizes(), (std::vector<std::string>{"1 byte", "1 byte", "vac\xEDo", "1 byte", "vac\xEDo"}));
+    MergeAllFromProgram({"C7 " + d, "XCL7|Luz", "C8 " + EmptyRawCode()});
+    EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{a, c, EmptyRawCode(), d, EmptyRawCode()}));
+    EXPECT_EQ(sizes(), (std::vector<std::string>{bytes, bytes, empty, bytes, empty}));
     EXPECT_EQ(raw.SaveToProgram(),
-              (ProgramLines{"C1 AA", "XCL1|IRCRUDO1", "C3 CC", "XCL3|IRCRUDO3", "C9 " + EmptyRawCode(), "XCL9|",
-                            "C7 DD", "XCL7|Luz", "C8 " + EmptyRawCode(), "XCL8|IRCRUDO8"}));
+              (ProgramLines{"C1 " + a, "XCL1|IRCRUDO1", "C3 " + c, "XCL3|IRCRUDO3", "C9 " + EmptyRawCode(), "XCL9|",
+                            "C7 " + d, "XCL7|Luz", "C8 " + EmptyRawCode(), "XCL8|IRCRUDO8"}));
 
     ClearAllRows();
     EXPECT_EQ(grid->GetNumberRows(), 0);
     EXPECT_TRUE(raw.RawCodes().empty());
-    LoadAllFromProgram({"C5 EE"});
-    EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{"EE"}));
+    LoadAllFromProgram({"C5 " + d});
+    EXPECT_EQ(raw.RawCodes(), (std::vector<std::string>{d}));
 }
 
 } // namespace

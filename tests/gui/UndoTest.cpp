@@ -109,7 +109,8 @@ TEST_F(UndoTest, TheCursorGoesToTheChangeAndTheModifiedMarkFollowsTheSave)
 
 TEST_F(UndoTest, AMergeIsOneStepAndOpenStartsAFreshHistory)
 {
-    const wxString extra = WriteFile("extra.zolp", {"N40 00FF00FF R 1", "XNL40|Radio", "C41", "S42 PWR"});
+    const wxString extra =
+        WriteFile("extra.zolp", {"N40 00FF00FF R 1", "XNL40|Radio", "C41 " + std::string(1024, 'F'), "S42 PWR"});
     const ProgramLines before = Program();
     ASSERT_TRUE(MergeProgramFile(extra));
     EXPECT_NE(Program(), before);
@@ -126,7 +127,8 @@ TEST_F(UndoTest, AMergeIsOneStepAndOpenStartsAFreshHistory)
 
 TEST_F(UndoTest, ARawCodeComesBackWithItsRow)
 {
-    LoadAllFromProgram({"C1 " + std::string(1024, 'A'), "C2 " + std::string(1024, 'B'), "C3"});
+    LoadAllFromProgram(
+        {"C1 " + std::string(1024, 'A'), "C2 " + std::string(1024, 'B'), "C3 " + std::string(1024, 'F')});
     ResetEditHistory();
     auto& raw = Get<ListaComandosIRCrudos>();
     const std::vector<std::string> codes = raw.RawCodes();

@@ -39,7 +39,8 @@ std::vector<WriteCancelCase> WriteCancelCases()
          {"*"},
          ControllerContent::Untouched,
          0,
-         "El controlador conserva el programa que ten\xEDa."},
+         "El controlador conserva el programa que ten\xED"
+         "a."},
         {"WhileErasing",
          [](const ControllerProgress& p) { return InPhase(p, ControllerPhase::Erasing); },
          {"*", "@"},

@@ -118,53 +118,49 @@ void PrintTo(const FaultyRawCase& c, std::ostream* out)
 std::vector<FaultyRawCase> FaultyRawCases()
 {
     const std::string hex = UpperHex(PatternBytes(3));
-    const std::string threePieces = "C5 " + hex + " 7";
+    std::string notHex = hex;
+    notHex.replace(0, 8, "zz5gg5-1");
     return {
-        {"ThreePieces", threePieces, "error de sintaxis en crudo " + threePieces},
-        {"NoSpace", "C5" + hex, "error de sintaxis en crudo C5" + hex},
-        {"Data1022", "C5 " + hex.substr(0, 1022), "error en longitud de crudo serializado"},
-        {"Data1026", "C5 " + hex + "AB", "error en longitud de crudo serializado"},
+        {"ThreePieces", "C5 " + hex + " 7", "raw code: C5"},       {"NoSpace", "C5" + hex, "raw code: C5" + hex},
+        {"Data1022", "C5 " + hex.substr(0, 1022), "raw code: C5"}, {"Data1026", "C5 " + hex + "AB", "raw code: C5"},
+        {"NotHexadecimal", "C5 " + notHex, "raw code: C5"},
     };
 }
 
 class WriteFaultyRawTest : public ProxyFixture, public ::testing::WithParamInterface<FaultyRawCase> {};
 
-TEST_P(WriteFaultyRawTest, LineIsReportedAndSkippedWhileTheWriteSucceeds)
+// The program's check keeps such lines from a write; one that comes this far
+// stops the write where it stands, never skipped nor sent as other bytes.
+TEST_P(WriteFaultyRawTest, LineStopsTheWriteAsAFailure)
 {
     const std::string& line = GetParam().line;
     const ProgramLines program = {"B1 0 1", line, "C6 " + UpperHex(PatternBytes(6)), "V1 9600"};
 
-    ASSERT_EQ(proxy.WriteProgram(program), 0);
+    ASSERT_EQ(proxy.WriteProgram(program), -1);
 
-    EXPECT_EQ(TakeCommands(), Concat(kWritePrologue, {"B1 0 1", "D6", "V1 9600"}));
-    EXPECT_EQ(feedback.messages, std::vector<std::string>{GetParam().message});
-    const std::string shown = line.substr(0, 32);
-    const auto at = std::find(feedback.events.begin(), feedback.events.end(), "+" + shown);
-    ASSERT_NE(at, feedback.events.end());
-    ASSERT_LT(at + 2, feedback.events.end());
-    EXPECT_EQ(at[1], "!" + GetParam().message); // shown while the line's notice is up
-    EXPECT_EQ(at[2], "-" + shown);
-    EXPECT_EQ(sim->RawCodes().count("5"), 0u);
-    EXPECT_EQ(sim->RawCodes().count("6"), 1u);
-    EXPECT_EQ(proxy.KnownProgram(), program);
+    EXPECT_EQ(TakeCommands(), Concat(kWritePrologue, {"B1 0 1"}));
+    ASSERT_EQ(feedback.failures.size(), 1u);
+    EXPECT_EQ(feedback.failures[0].original, GetParam().message);
+    EXPECT_EQ(feedback.failures[0].content, ControllerContent::Incomplete);
+    EXPECT_EQ(feedback.failures[0].linesWritten, 1u);
+    EXPECT_TRUE(sim->RawCodes().empty());
+    EXPECT_TRUE(proxy.KnownProgram().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WriteFaultyRawTest, ::testing::ValuesIn(FaultyRawCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WriteProgramTest, HexPairsAreScannedOneByOne)
+// The check installed by the front ends refuses before anything is sent.
+TEST_F(WriteProgramTest, RefusedProgramSendsNothing)
 {
-    std::string hex = UpperHex(PatternBytes(9));
-    hex.replace(0, 8, "zz5gg5-1"); // no number, "5" then junk, junk first, "-1"
-    ASSERT_EQ(proxy.WriteProgram({"C9 " + hex}), 0);
-
-    std::vector<unsigned char> expected = PatternBytes(9);
-    expected[0] = 0x00;
-    expected[1] = 0x05;
-    expected[2] = 0x00;
-    expected[3] = 0xFF;
-    ASSERT_EQ(sim->RawCodes().count("9"), 1u);
-    EXPECT_EQ(sim->RawCodes().at("9"), expected);
+    proxy.SetWriteCheck([](const ProgramLines& lines) {
+        return lines.size() > 1 ? std::vector<std::string>{"mal"} : std::vector<std::string>{};
+    });
+    EXPECT_EQ(proxy.WriteProgram({"B1 0 1", "V1 9600"}), -1);
+    EXPECT_TRUE(TakeCommands().empty());
+    EXPECT_EQ(feedback.messages, std::vector<std::string>{std::string("mal\n") + kNothingSentText});
+    EXPECT_EQ(proxy.Content(), ControllerContent::Untouched);
+    proxy.SetWriteCheck({});
 }
 
 TEST_F(WriteProgramTest, WriteToControllerTellsSuccessAndFailure)

@@ -1,4 +1,4 @@
-#include "cli/WriteVerification.h"
+#include "link/ReadBack.h"
 
 #include <cctype>
 #include <map>

@@ -1,6 +1,7 @@
 #pragma once
-// write --verify: what reading the controller back should give after a
-// write, and the lines in which it differs from what was read.
+// What reading the controller back should give after a write of some lines,
+// and the lines in which it differs from what was read (a verified write, a
+// comparison with the controller).
 #include <string>
 #include <vector>
 
