@@ -127,8 +127,14 @@ bool PasteProgramText(RecordLista& table, const std::string& text)
     if (!table.HasRowButtons())
         return false;
     Rows rows;
-    Messages ignored;
-    table.Kind().Load(SplitProgramText(text), rows, ignored);
+    Messages rejected;
+    table.Kind().Load(SplitProgramText(text), rows, rejected);
+    if (!rejected.empty()) {
+        std::string told;
+        for (const std::string& message : rejected)
+            told += (told.empty() ? "" : "\n") + message;
+        DisplayMessage(told);
+    }
     if (rows.empty())
         return false;
     GiveFreeNumbers(table.Kind(), table.CurrentRows(), rows);

@@ -10,6 +10,7 @@
 #include "tables/ListaComandosIRNEC.h"
 #include "tables/ListaComandosSerial.h"
 #include "tables/ListaVelocidadesSerial.h"
+#include "tables/RowCommands.h"
 #include "tables/UndoHistory.h"
 #include "tests/gui/EditorFixture.h"
 #include "tests/support/SampleTables.h"
@@ -98,6 +99,12 @@ TEST_F(RowCommandsTest, RowsTravelAsProgramTextOnTheClipboard)
     EXPECT_EQ(grid.GetGridCursorCoords(), wxGridCellCoords(3, 0));
     Command(wxID_UNDO);
     EXPECT_EQ(grid.GetNumberRows(), 3);
+
+    // A pasted line the table cannot read is told.
+    wxTEST_DIALOG(EXPECT_TRUE(PasteProgramText(nec, "N7 20DF10EF R 1\nN8 zz\n")),
+                  ExpectMessage("Error de sintaxis: N8 zz"));
+    EXPECT_EQ(grid.GetNumberRows(), 4);
+    Command(wxID_UNDO);
 
     // A table of another kind takes none of them.
     wxTEST_DIALOG(Get<ListaComandosSerial>().PasteRows(),
