@@ -13,7 +13,7 @@ build="$here/build-bench"
 options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTROLA_BENCH=ON)
 cmake -S "$here" -B "$build" --no-warn-unused-cli "${options[@]}" > /dev/null
 targets=(bench_make_programs bench_transfer bench_editor bench_editing bench_minimal_frame bench_grid_floor
-         bench_editor_startup bench_startup bench_large_files bench_review_import zentrola-cli)
+         bench_editor_startup bench_startup bench_large_files bench_review_import bench_paint_gap zentrola-cli)
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentrola-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 echo "Building the benchmarks (Release) ..."
@@ -52,6 +52,8 @@ run "1-2. Write and read back the reference program, paced at 9600 8E1 (about 75
   "$bin/bench_transfer" examples/referencia.zolp
 run "3. Open and save the program of 10 500 rows" \
   "${xvfb[@]}" "$bin/bench_editor" open-save "$work/large.zolp" "$work"
+run "6. Repaints of the window while it writes the reference program (erase of 3 s, paced)" \
+  "${xvfb[@]}" "$bin/bench_paint_gap" examples/referencia.zolp
 run "4. Clicks and edits in a table of 2 000 rows" \
   "${xvfb[@]}" "$bin/bench_editor" click "$work/nec2000.zolp"
 run "4b. Undo, redo and find in a table of 10 000 rows" \
