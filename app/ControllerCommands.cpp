@@ -12,6 +12,7 @@
 #include "app/ReviewCommands.h"
 #include "app/WriteQuestion.h"
 #include "link/ControllerProxy.h"
+#include "link/ControllerTexts.h"
 #include "program/SintaxErrorException.h"
 #include "program/wx/WxText.h"
 #include "records/NewProgram.h"
@@ -26,6 +27,14 @@ void MyFrame::OnWriteToController(wxCommandEvent&)
         ValidateAll();
     } catch (const SintaxErrorException& error) {
         ShowMessage(error.what());
+        return;
+    }
+    // Nothing is asked, nor sent, while a raw code cannot go.
+    std::string unsendable;
+    for (const std::string& message : BadRawCodesInTables())
+        unsendable += message + "\n";
+    if (!unsendable.empty()) {
+        ShowMessage(unsendable + kNothingSentText);
         return;
     }
     const ProgramLines lines = CollectProgramLines(true);

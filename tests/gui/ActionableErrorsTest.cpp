@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
@@ -12,7 +13,11 @@
 #include "app/FileCommands.h"
 #include "app/MessageDialog.h"
 #include "program/wx/WxText.h"
+#include "app/CommandIds.h"
+#include "link/ControllerTexts.h"
+#include "records/RawIrRecords.h"
 #include "tables/ListaAliasIR.h"
+#include "tables/ListaComandosIRCrudos.h"
 #include "tables/ListaParametrosRemotos.h"
 #include "records/NewProgram.h"
 #include "tests/gui/EditorFixture.h"
@@ -148,6 +153,32 @@ TEST_F(ActionableErrorsTest, LinesNoTableReadsAreListedAndTheProgramIsModified)
     std::ofstream(path, std::ios::binary) << "N1 20DF10EF R 1\nXNL1|TV\n";
     ASSERT_TRUE(OpenProgramFile(*frame));
     EXPECT_FALSE(AnyModified());
+}
+
+// A raw code that is not 1024 hexadecimal digits: told on open, shown as
+// "no válido" in its row, kept by Save and told again, never sent.
+TEST_F(ActionableErrorsTest, ARawCodeThatCannotBeSentIsKeptToldAndNeverSent)
+{
+    const std::string path = (folder / "crudo.zolp").string();
+    std::ofstream(path, std::ios::binary) << "C3 ABCD\rXCL3|Radio\r";
+    frame->SetCurrentFileName(wxString::FromUTF8(path));
+    wxString listed;
+    wxTEST_DIALOG(ASSERT_TRUE(OpenProgramFile(*frame)), ExpectBadLines(listed));
+    const std::string told =
+        "LISTA DE COMANDOS INFRARROJOS CRUDOS, comando 3: el c\xF3"
+        "digo crudo tiene 4 caracteres y debe tener 1024 d\xEDgitos hexadecimales. Vuelva a "
+        "aprenderlo o borre la fila antes de grabar el programa en el controlador.";
+    EXPECT_EQ(FromWx(listed), told + "\n");
+    EXPECT_EQ(FromWx(Get<ListaComandosIRCrudos>().GetGrid()->GetCellValue(0, kRawIrSizeColumn)), "no v\xE1lido");
+
+    SimController& controller = StartSim();
+    wxTEST_DIALOG(Command(kWriteToControllerCommand), ExpectMessage(told + "\n" + kNothingSentText));
+    EXPECT_TRUE(controller.CommandsReceived().empty());
+
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectMessage(told + "\n" + kSavedWithBadRawCodes));
+    std::ifstream saved(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.substr(0, 19), "C3 ABCD\rXCL3|Radio\r");
 }
 
 // Answers whatever window the program shows.
