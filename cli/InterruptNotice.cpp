@@ -1,5 +1,6 @@
 #include "cli/InterruptNotice.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "link/TerminationCleanup.h"

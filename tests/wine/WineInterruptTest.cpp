@@ -58,7 +58,8 @@ TEST(WineInterruptTest, CtrlCDuringAWriteEndsTheToolAndSaysSo)
     const CliResult result = cli.Wait();
 
     EXPECT_EQ(result.status, kInterruptedStatus) << result.err;
-    EXPECT_NE(result.err.find("el controlador puede tener ahora un programa incompleto"), std::string::npos)
+    EXPECT_NE(result.err.find("zentrola-cli: interrumpido. El controlador puede haber quedado sin programa."),
+              std::string::npos)
         << result.err;
 }
 
