@@ -130,6 +130,10 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk)
         frame.SetSuggestedFileName(wxString());
     }
     const std::string fileName = FileSystemName(frame.GetCurrentFileName());
+    if (IsNotRegularFile(fileName)) {
+        ShowMessage(kNotRegularFileMessage);
+        return;
+    }
     if (IsReadOnlyFile(fileName)) {
         ShowMessage(kReadOnlyFileMessage);
         return;

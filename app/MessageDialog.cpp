@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "app/MainWindow.h"
+#include "program/ShownText.h"
 #include "app/MyFrame.h"
 #include "program/wx/ShellServices.h"
 #include "program/wx/WxText.h"
@@ -80,7 +81,7 @@ const bool installed = (SetMessageDisplay(&ShowMessage), SetDialogParentSource(&
 
 void ShowMessage(const std::string& text)
 {
-    ShowWxMessage(ToWx(text));
+    ShowWxMessage(ToWx(WithControlsShown(text)));
 }
 
 void ShowWxMessage(const wxString& text)

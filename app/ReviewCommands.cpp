@@ -13,15 +13,13 @@
 #include "program/wx/WxText.h"
 #include "resources/Resources.h"
 #include "review/CellStatus.h"
+#include "review/FindingsSummary.h"
 #include "review/ProgramReview.h"
 #include "tables/Lista.h"
 #include "tables/Listas.h"
 #include "program/wx/SpanishButtons.h"
 
 namespace {
-
-// Lines the question before a write shows at most; the rest are counted.
-const std::size_t kQuestionFindings = 8;
 
 // The status bar's field for the cell under the cursor, after the frame's
 // own two (outcomes, the controller's lasting warning).
@@ -132,22 +130,5 @@ void InstallReviewCommands(MyFrame& frame)
 std::vector<std::string> WriteQuestionFindings()
 {
     const ProgramView program = CurrentProgramView();
-    Findings serious;
-    for (const Finding& finding : ReviewProgram(program))
-        if (finding.severity != Severity::Note)
-            serious.push_back(finding);
-    if (serious.empty())
-        return {};
-    std::vector<std::string> lines = {"Revisar programa encuentra " + FindingsSummary(serious) + ":"};
-    for (std::size_t i = 0; i < serious.size() && i < kQuestionFindings; ++i) {
-        std::string message = serious[i].message;
-        for (char& c : message)
-            if (c == '\n')
-                c = ' ';
-        lines.push_back(SeverityWord(serious[i].severity) + " " + FindingPlace(program, serious[i]) + ": " + message);
-    }
-    if (serious.size() > kQuestionFindings)
-        lines.push_back("... y " + std::to_string(serious.size() - kQuestionFindings) +
-                        " m\xE1s (vea Revisar programa).");
-    return lines;
+    return WriteWarningLines(program, ReviewProgram(program));
 }

@@ -7,6 +7,7 @@
 
 #include "app/TablesView.h"
 #include "program/wx/WxText.h"
+#include "review/FindingsSummary.h"
 #include "review/ProgramReview.h"
 #include "program/wx/SpanishButtons.h"
 
@@ -14,30 +15,7 @@ namespace {
 
 const char* const kWindowName = "ReviewWindow";
 
-std::string Counted(std::size_t count, const char* one, const char* many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 } // namespace
-
-std::string FindingsSummary(const Findings& findings)
-{
-    std::size_t errors = 0, warnings = 0, notes = 0;
-    for (const Finding& finding : findings)
-        ++(finding.severity == Severity::Error ? errors : finding.severity == Severity::Warning ? warnings : notes);
-    if (findings.empty())
-        return "No hay nada que observar.";
-    std::string text;
-    const auto add = [&text](std::size_t count, const char* one, const char* many) {
-        if (count)
-            text += (text.empty() ? "" : ", ") + Counted(count, one, many);
-    };
-    add(errors, "error", "errores");
-    add(warnings, "aviso", "avisos");
-    add(notes, "nota", "notas");
-    return text;
-}
 
 ReviewWindow::ReviewWindow(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, ToWx("Revisar programa"), wxDefaultPosition, wxSize(900, 420),

@@ -31,6 +31,3 @@ private:
     wxListCtrl* list = nullptr;
     wxStaticText* summary = nullptr;
 };
-
-// "2 errores, 1 aviso, 3 notas" (counts of zero left out), or "No hay nada que observar." (Windows-1252).
-std::string FindingsSummary(const Findings& findings);

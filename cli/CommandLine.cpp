@@ -28,6 +28,13 @@ const CommandShape kCommands[] = {
     {"library", 1, true, false, false, RunLibrary, true},
 };
 
+// An option that only one command takes.
+void RequireCommand(const CommandShape& shape, const char* command, const std::string& option)
+{
+    if (std::string(shape.name) != command)
+        throw UsageError(std::string(shape.name) + " no admite " + option);
+}
+
 bool IsHelp(const std::string& argument)
 {
     return argument == "--help" || argument == "-h" || argument == "help";
@@ -83,6 +90,10 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments)
         invocation.help = true;
         return invocation;
     }
+    if (arguments[0] == "--version") {
+        invocation.version = true;
+        return invocation;
+    }
     const CommandShape* shape = FindCommand(arguments[0]);
     if (!shape)
         throw UsageError("orden desconocida: " + Utf8ToCp1252(arguments[0]));
@@ -119,6 +130,17 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments)
             invocation.format = OptionValue(arguments, i, "--format", "--format necesita un nombre de formato");
             if (!IsSourceFormatName(invocation.format))
                 throw UsageError("formato desconocido: " + Utf8ToCp1252(invocation.format));
+        } else if (IsValuedOption(argument, "--labels")) {
+            RequireCommand(*shape, "read", "--labels");
+            if (!invocation.labels.empty())
+                throw UsageError("--labels repetido");
+            invocation.labels = OptionValue(arguments, i, "--labels", "--labels necesita un archivo");
+        } else if (argument == "--no-write") {
+            RequireCommand(*shape, "test", "--no-write");
+            invocation.noWrite = true;
+        } else if (argument == "--strict") {
+            RequireCommand(*shape, "write", "--strict");
+            invocation.strict = true;
         } else if (argument == "--repair-nec") {
             if (!shape->imports)
                 throw UsageError(std::string(shape->name) + " no admite --repair-nec");
@@ -150,9 +172,15 @@ std::string UsageText()
            "digos NEC de ORIGEN y guarda en SALIDA\n"
            "  export ARCHIVO SALIDA.ir      escribe los c\xF3"
            "digos NEC en un archivo .ir de Flipper\n"
-           "  write ARCHIVO [--verify]      graba el programa en el controlador\n"
-           "  read SALIDA                   recupera el programa del controlador\n"
-           "  test ARCHIVO ITEM             prueba un item (por ejemplo N12)\n"
+           "  write ARCHIVO [--verify] [--strict]\n"
+           "                                graba el programa en el controlador; antes muestra los\n"
+           "                                errores y avisos de la revisi\xF3n (--strict: un error lo impide)\n"
+           "  read SALIDA [--labels ARCHIVO]\n"
+           "                                recupera el programa del controlador; las filas conservan\n"
+           "                                las etiquetas de SALIDA si existe (o de ARCHIVO)\n"
+           "  test ARCHIVO ITEM [--no-write]\n"
+           "                                prueba un item (por ejemplo N12); graba el programa antes\n"
+           "                                solo si el controlador tiene otro (--no-write: nunca)\n"
            "  diff ARCHIVO                  compara el programa con el del controlador, tabla por tabla\n"
            "                                (estado 0 iguales, 1 distintos, 2 fallo)\n"
            "  learn ARCHIVO ITEM SALIDA     aprende el c\xF3"
@@ -179,5 +207,6 @@ std::string UsageText()
            "                                irdb, keymap, sendir, broadlink o tasmota\n"
            "  --repair-nec                  corrige a NEC est\xE1ndar los c\xF3"
            "digos sin comando invertido\n"
+           "  --version                     muestra la versi\xF3n y la revisi\xF3n de las fuentes\n"
            "Estado de salida: 0 sin errores, 1 con errores, 2 argumentos incorrectos.\n";
 }

@@ -24,6 +24,10 @@ struct Invocation {
     bool help = false;      // --help, -h, or the command "help"
     std::string format;     // import --format NAME; empty: recognised by content
     bool repairNec = false; // import --repair-nec
+    std::string labels;     // read --labels FILE: the program whose labels the rows read keep
+    bool noWrite = false;   // test --no-write: only the test, never a read or a write
+    bool strict = false;    // write --strict: errors of the review stop the write
+    bool version = false;   // --version
 };
 
 // One command of the tool: its name, how many operands it takes, which

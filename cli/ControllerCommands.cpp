@@ -7,9 +7,15 @@
 #include "link/ReadBack.h"
 #include "link/ControllerProxy.h"
 #include "link/ControllerTexts.h"
+#include "program/AtomicFile.h"
 #include "program/Cp1252.h"
+#include "program/FileStamp.h"
+#include "program/FileTexts.h"
+#include "program/ProgramFile.h"
 #include "records/NewProgram.h"
 #include "records/ProgramDocument.h"
+#include "review/FindingsSummary.h"
+#include "review/ProgramReview.h"
 #include "review/ProgramDifferences.h"
 
 namespace {
@@ -66,6 +72,37 @@ int TestedTable(const ProgramDocument& document, const std::string& target)
     throw UsageError("no se puede probar " + target);
 }
 
+// The review's errors and warnings, as the editor's question lists them;
+// false when they must stop the write (errors under --strict).
+bool ReviewBeforeWrite(const ProgramDocument& document, bool strict, Terminal& terminal)
+{
+    const ProgramView program = ViewOf(document);
+    const Findings findings = ReviewProgram(program);
+    for (const std::string& line : WriteWarningLines(program, findings))
+        terminal.Message(line);
+    for (const Finding& finding : findings) {
+        if (strict && finding.severity == Severity::Error) {
+            terminal.Message("No se graba: el programa tiene errores (--strict).");
+            return false;
+        }
+    }
+    return true;
+}
+
+// The program whose labels the rows read keep: --labels, or else the
+// output file when it exists. False (with the message) when that file
+// exists but cannot be read.
+bool LabelSource(const Invocation& invocation, ProgramLines& open, Terminal& terminal)
+{
+    const std::string& fileName = invocation.labels.empty() ? invocation.operands[0] : invocation.labels;
+    if (invocation.labels.empty() && !StampOf(fileName).exists)
+        return true;
+    if (ReadProgramFile(fileName, open))
+        return true;
+    terminal.Message(kFileReadError);
+    return false;
+}
+
 bool HasTarget(const ProgramDocument& document, int table, const std::string& target)
 {
     for (const Row& row : document.Table(table)) {
@@ -83,6 +120,8 @@ int RunWrite(const Invocation& invocation)
     ProgramDocument document;
     if (!OpenProgramToSend(document, invocation.operands[0], terminal))
         return 1;
+    if (!ReviewBeforeWrite(document, invocation.strict, terminal))
+        return 1;
     const ProgramLines lines = document.Collect(true);
 
     ControllerSession session(invocation, terminal);
@@ -99,19 +138,39 @@ int RunWrite(const Invocation& invocation)
 int RunRead(const Invocation& invocation)
 {
     Terminal terminal;
+    if (IsNotRegularFile(invocation.operands[0])) {
+        terminal.Message(kNotRegularFileMessage);
+        return 1;
+    }
+    ProgramLines open;
+    if (!LabelSource(invocation, open, terminal))
+        return 1;
     ProgramLines lines;
     {
         ControllerSession session(invocation, terminal);
         if (!ReadController(session, lines))
             return 1;
     }
-    // The controller holds no label lines: every labelled row gets its
-    // table's default label.
+    // The controller holds no label lines: rows that match a row of the
+    // labels' program keep its labels, as in the editor; the others get
+    // their table's default label.
+    NewProgram program = ProgramFromController(lines, open);
+    ProgramLines asRead = program.lines;
+    const bool loadedWhole = !program.LostLines();
     ProgramDocument document;
-    TakeProgram(document, ProgramFromController(lines, {}), terminal);
-    if (ValidateProgram(document, terminal))
+    TakeProgram(document, std::move(program), terminal);
+    if (loadedWhole && !document.Validate()) {
         SaveProgram(document, invocation.operands[0], terminal);
-    return Status(terminal);
+        return Status(terminal);
+    }
+    // A backup is never refused: the lines go to the file as the
+    // controller gave them, once every line to mend has been named.
+    PrintEveryFault(document, terminal);
+    if (SaveLines(asRead, invocation.operands[0], terminal))
+        terminal.Message(
+            "Se guard\xF3 el programa tal como lo tiene el controlador; corrija las l\xEDneas indicadas "
+            "antes de grabarlo.");
+    return 1;
 }
 
 int RunTest(const Invocation& invocation)
@@ -140,7 +199,19 @@ int RunTest(const Invocation& invocation)
     DocumentSource source(document);
     ControllerSession session(invocation, terminal);
     session.SetProgramSource(&source);
-    session.Feedback().ExpectWrite(document.Collect(true));
+    const ProgramLines current = document.Collect(true);
+    if (invocation.noWrite) {
+        TheControllerProxy().TakeKnownProgram(current);
+    } else {
+        // A new process does not know what the controller holds: it reads it
+        // rather than erasing a program that is already there.
+        ProgramLines held;
+        if (!ReadController(session, held))
+            return 1;
+        if (CompareReadBack(ExpectedReadBack(current), held).empty())
+            TheControllerProxy().TakeKnownProgram(current);
+    }
+    session.Feedback().ExpectWrite(current);
     const int tested = TheControllerProxy().TestLine(target);
     session.EndExchange();
     return tested == 0 ? Status(terminal) : 1;

@@ -56,6 +56,28 @@ void PrintFault(const ProgramDocument& document, int table, const CellFault& fau
     terminal.Message(CellPlace(kind.Title(), fault.row + 1, header));
 }
 
+// Save never replaces what is not a regular file, nor a read-only file.
+bool MayReplace(const std::string& fileName, Terminal& terminal)
+{
+    if (IsNotRegularFile(fileName)) {
+        terminal.Message(kNotRegularFileMessage);
+        return false;
+    }
+    if (IsReadOnlyFile(fileName)) {
+        terminal.Message(kReadOnlyFileMessage);
+        return false;
+    }
+    return true;
+}
+
+bool WriteLines(const ProgramLines& lines, const std::string& fileName, Terminal& terminal)
+{
+    if (WriteProgramFile(fileName, lines))
+        return true;
+    terminal.Message(kFileWriteError);
+    return false;
+}
+
 } // namespace
 
 bool OpenProgram(ProgramDocument& document, const std::string& fileName, Terminal& terminal)
@@ -170,21 +192,36 @@ bool ValidateTable(const ProgramDocument& document, int table, Terminal& termina
     return false;
 }
 
+void PrintEveryFault(const ProgramDocument& document, Terminal& terminal)
+{
+    for (int table = 0; table < document.TableCount(); ++table) {
+        const RecordKind& kind = document.Kind(table);
+        const Rows& rows = document.Table(table);
+        for (const CellFault& fault : RowFaults(kind, rows)) {
+            PrintFault(document, table, fault, terminal);
+            for (const std::string& line : kind.Save({rows[static_cast<std::size_t>(fault.row)]}))
+                if (line.empty() || line[0] != 'X')
+                    terminal.Message(line);
+        }
+    }
+}
+
 bool SaveProgram(const ProgramDocument& document, const std::string& fileName, Terminal& terminal)
 {
-    if (IsReadOnlyFile(fileName)) {
-        terminal.Message(kReadOnlyFileMessage);
+    if (!MayReplace(fileName, terminal))
         return false;
-    }
     PrintMessages(document.SharedNumberWarnings(), terminal);
-    if (WriteProgramFile(fileName, document.Collect(false))) {
-        const Messages badCodes = BadRawCodeMessages(document);
-        for (const std::string& badCode : badCodes)
-            terminal.Warning(badCode);
-        if (!badCodes.empty())
-            terminal.Warning(kSavedWithBadRawCodes);
-        return true;
-    }
-    terminal.Message(kFileWriteError);
-    return false;
+    if (!WriteLines(document.Collect(false), fileName, terminal))
+        return false;
+    const Messages badCodes = BadRawCodeMessages(document);
+    for (const std::string& badCode : badCodes)
+        terminal.Warning(badCode);
+    if (!badCodes.empty())
+        terminal.Warning(kSavedWithBadRawCodes);
+    return true;
+}
+
+bool SaveLines(const ProgramLines& lines, const std::string& fileName, Terminal& terminal)
+{
+    return MayReplace(fileName, terminal) && WriteLines(lines, fileName, terminal);
 }

@@ -47,6 +47,15 @@ bool ValidateProgram(const ProgramDocument& document, Terminal& terminal);
 // The same for one table (a test validates only the tested table).
 bool ValidateTable(const ProgramDocument& document, int table, Terminal& terminal);
 
+// Every bad cell of the program, the first of each row, each as its message
+// and then its place, followed by the row's line as it stands.
+void PrintEveryFault(const ProgramDocument& document, Terminal& terminal);
+
+// The lines into the file as they are, replacing it only when the new one is
+// complete; what Save refuses (a read-only file, something that is not a
+// regular file) is refused with the same message.
+bool SaveLines(const ProgramLines& lines, const std::string& fileName, Terminal& terminal);
+
 // Save: the program with labels into the file, replacing it only when the
 // new one is complete; "Error escribiendo el archivo" otherwise.
 bool SaveProgram(const ProgramDocument& document, const std::string& fileName, Terminal& terminal);

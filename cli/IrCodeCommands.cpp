@@ -94,6 +94,10 @@ int RunExport(const Invocation& invocation)
             ShownName(invocation.operands[1]));
         return 1;
     }
+    if (IsNotRegularFile(invocation.operands[1])) {
+        terminal.Message(kNotRegularFileMessage);
+        return 1;
+    }
     AtomicFile file(invocation.operands[1]);
     if (!file.IsOpen() || !file.Write(FlipperIrText(codes)) || !file.Commit()) {
         terminal.Message(kFileWriteError);

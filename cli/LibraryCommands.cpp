@@ -12,6 +12,7 @@
 #include "library/LibraryCodes.h"
 #include "library/LibraryErrors.h"
 #include "program/Cp1252.h"
+#include "program/ShownText.h"
 #include "records/ProgramDocument.h"
 
 namespace {
@@ -21,7 +22,7 @@ using Operands = std::vector<std::string>;
 // Results go to stdout, one per line, as UTF-8.
 void PrintLine(const std::string& cp1252)
 {
-    const std::string line = Cp1252ToUtf8(cp1252) + "\n";
+    const std::string line = Cp1252ToUtf8(WithControlsShown(cp1252)) + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
 }
 

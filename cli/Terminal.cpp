@@ -5,6 +5,7 @@
 #include "cli/TerminalKind.h"
 #include "link/TerminationCleanup.h"
 #include "program/Cp1252.h"
+#include "program/ShownText.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void Terminal::Progress(const std::string& text)
         return;
     std::lock_guard<std::recursive_mutex> lock(mutex);
     // Windows-1252: one byte is one character on screen.
-    const std::string shown = text.substr(0, kProgressColumns);
+    const std::string shown = WithControlsShown(text).substr(0, kProgressColumns);
     std::string line = "\r" + Cp1252ToUtf8(shown);
     if (shown.size() < progressWidth)
         line += std::string(progressWidth - shown.size(), ' ') + "\r" + Cp1252ToUtf8(shown);
@@ -61,7 +62,7 @@ void Terminal::Message(const std::string& text)
         beforeOutput();
     anyMessage = true;
     ++messages;
-    WriteLine(Cp1252ToUtf8(text));
+    WriteLine(Cp1252ToUtf8(WithControlsShown(text)));
 }
 
 void Terminal::Warning(const std::string& text)
@@ -86,7 +87,7 @@ void Terminal::Notice(const std::string& text)
     std::lock_guard<std::recursive_mutex> lock(mutex);
     if (beforeOutput)
         beforeOutput();
-    WriteLine(Cp1252ToUtf8(text));
+    WriteLine(Cp1252ToUtf8(WithControlsShown(text)));
 }
 
 void Terminal::NoticeUtf8(const std::string& utf8)

@@ -12,6 +12,8 @@
 #include "link/TerminationCleanup.h"
 #include "program/Cp1252.h"
 #include "records/SendCheck.h"
+#include "program/ShownText.h"
+#include "program/Version.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ const int kUsageStatus = 2;
 
 int UsageFailure(const UsageError& error)
 {
-    std::fputs(Cp1252ToUtf8("zentrola-cli: " + std::string(error.what()) + "\n" + UsageText()).c_str(), stderr);
+    std::fputs(Cp1252ToUtf8("zentrola-cli: " + WithControlsShown(error.what()) + "\n" + UsageText()).c_str(), stderr);
     return kUsageStatus;
 }
 
@@ -39,6 +41,10 @@ int main(int argc, char** argv)
     TheControllerProxy().SetWriteCheck(UnsendableLines);
     try {
         const Invocation invocation = ParseCommandLine(ProcessArguments(argc, argv));
+        if (invocation.version) {
+            std::fputs(Cp1252ToUtf8(VersionLine("zentrola-cli") + "\n").c_str(), stdout);
+            return 0;
+        }
         if (invocation.help) {
             std::fputs(Cp1252ToUtf8(UsageText()).c_str(), stdout);
             return 0;

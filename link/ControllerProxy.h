@@ -36,6 +36,9 @@ public:
     bool ReadFromController(ProgramLines& lines);
 
     const ProgramLines& KnownProgram() const { return knownProgram; }
+    // The controller is known to hold these lines (a read showed it, or the
+    // user said so): a test of them writes nothing first.
+    void TakeKnownProgram(ProgramLines lines) { knownProgram = std::move(lines); }
     // What the last failed write left in the controller, until a write succeeds.
     ControllerContent Content() const { return content; }
     // Tells the outcome of controller work on the feedback's status line.

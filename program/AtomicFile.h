@@ -8,7 +8,8 @@
 // The new file is private (0600) while it is written. A symbolic link is
 // written through: its target is the file replaced. An existing file keeps
 // its mode, and its owner and group where the process may set them; a file
-// the user may not write is never replaced.
+// the user may not write is never replaced, nor anything that is not a
+// regular file (a device, a FIFO, a folder): the object is then never open.
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,13 @@ public:
     bool Write(std::string_view bytes);
 
     // Flushes, closes and renames over the target, then flushes the folder.
-    // An existing target keeps its mode; a new file gets 0666 less the umask.
+    // An existing target keeps its mode; a new file gets 0666 less the umask,
+    // or stays private (0600) after KeepPrivateIfNew().
     bool Commit();
+
+    // A new file is for its owner only: it holds a secret (a network
+    // password). An existing file keeps its permissions all the same.
+    void KeepPrivateIfNew() { privateIfNew_ = true; }
 
     // The file that is replaced: the target with its symbolic links followed.
     const std::string& Target() const { return target_; }
@@ -40,6 +46,7 @@ private:
     int fd_ = -1;
     int pending_ = -1;
     bool committed_ = false;
+    bool privateIfNew_ = false;
 };
 
 // The path with every symbolic link on its last component followed (a link
@@ -51,3 +58,8 @@ std::string FollowLinks(const std::string& path);
 // (for root: one without any write permission, such as 0444), which a save
 // must not replace.
 bool IsReadOnlyFile(const std::string& path);
+
+// True when the path (its symbolic links followed) names something that
+// exists and is not a regular file, such as a device, a FIFO or a folder,
+// which a save must not replace.
+bool IsNotRegularFile(const std::string& path);

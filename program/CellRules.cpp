@@ -31,12 +31,34 @@ bool OnlyFrom(const std::string& text, const std::string& allowed)
     return text.find_first_not_of(allowed) == std::string::npos;
 }
 
-// A character for a message: quoted, or as its code point when it would not
-// show (control characters).
+// The bytes that Windows-1252 leaves undefined: they read as C1 controls.
+bool IsUndefinedByte(unsigned char byte)
+{
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
+bool IsControl(unsigned char byte)
+{
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// NUL ends the text the controller reads; CR and LF end the line.
+const std::string kLineBreakers("\0\r\n", 3);
+
+std::size_t FirstControl(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (IsControl(static_cast<unsigned char>(text[i])))
+            return i;
+    return std::string::npos;
+}
+
+// A character for a message: quoted as the user sees it ("\x80" is the euro
+// sign), or as its code point when it would not show (control characters).
 std::string DescribeChar(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F && !(byte >= 0x80 && byte <= 0x9F))
+    if (!IsControl(byte) && !IsUndefinedByte(byte))
         return std::string("\"") + c + "\"";
     char code[8];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(byte));
@@ -49,6 +71,12 @@ std::optional<std::string> BrokenRule(CellRule rule, const std::string& text, co
 {
     switch (rule) {
     case CellRule::None:
+        if (const std::size_t bad = text.find_first_of(kLineBreakers); bad != std::string::npos)
+            return kBadNameChar + ": " + DescribeChar(text[bad]);
+        return std::nullopt;
+    case CellRule::Printable:
+        if (const std::size_t bad = FirstControl(text); bad != std::string::npos)
+            return kBadNameChar + ": " + DescribeChar(text[bad]);
         return std::nullopt;
     case CellRule::Name:
         if (const std::size_t bad = text.find_first_not_of(kNameChars); bad != std::string::npos)
@@ -86,6 +114,8 @@ std::optional<std::string> BrokenRule(CellRule rule, const std::string& text, co
     case CellRule::NoSpaces:
         if (text.find(' ') != std::string::npos)
             return kSpaceFound;
+        if (const std::size_t bad = FirstControl(text); bad != std::string::npos)
+            return kBadNameChar + ": " + DescribeChar(text[bad]);
         return std::nullopt;
     }
     return std::nullopt;
@@ -103,7 +133,7 @@ std::string CellPlace(const std::string& caption, int row, const std::string& he
 
 bool RejectsUnencodableWithOwnMessage(CellRule rule)
 {
-    return rule == CellRule::None || rule == CellRule::NoSpaces;
+    return rule == CellRule::None || rule == CellRule::NoSpaces || rule == CellRule::Printable;
 }
 
 std::string UnencodableCharReason(char32_t codePoint)

@@ -7,7 +7,7 @@
 #include <vector>
 
 enum class CellRule {
-    None,       // no rule: any text the code page can hold
+    None,       // any text the code page can hold but NUL, CR and LF (they end a line)
     Name,       // labels
     Number,     // decimal digits
     Choice,     // one of a list, exact and case-sensitive
@@ -15,8 +15,9 @@ enum class CellRule {
     MacroSteps, // digits, space, N C S D I P in either case
     HexCode,    // exactly 8 hexadecimal digits
     IpChars,    // digits and dots
-    NoSpaces,   // anything but a space
+    NoSpaces,   // printable characters but a space
     RowNumber,  // decimal digits, at least one: a row's number, a count
+    Printable,  // printable characters: no control character (C0, DEL)
 };
 
 // "Error de sintaxis:\n": the start of every rule failure.
@@ -24,7 +25,8 @@ extern const std::string kSintaxErrorPrefix;
 
 // The reason the text breaks the rule ("número no válido", ...), in
 // Windows-1252, or nothing when it passes. A label names its first character
-// that is not allowed: caracter no permitido: "/". `choices` is used by Choice only.
+// that is not allowed: caracter no permitido: "/" (a control character by its
+// code point, U+001B). `choices` is used by Choice only.
 std::optional<std::string> BrokenRule(CellRule rule, const std::string& text,
                                       const std::vector<std::string>& choices = {});
 

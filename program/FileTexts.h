@@ -14,6 +14,10 @@ extern const char* const kFileWriteError;
 // save never replaces such a file; the user can save under another name).
 extern const char* const kReadOnlyFileMessage;
 
+// Shown instead of writing when the name given for a file is a device, a
+// FIFO or a folder, which a save never replaces.
+extern const char* const kNotRegularFileMessage;
+
 // A file written in UTF-8 was read as such and converted.
 extern const char* const kConvertedFromUtf8;
 

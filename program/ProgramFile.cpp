@@ -88,10 +88,27 @@ bool ReadProgramFile(const std::string& fileName, ProgramLines& lines, ProgramFi
     return true;
 }
 
+bool HoldsNetworkPassword(std::string_view text)
+{
+    static const std::string_view kPasswordLine = "R WPA2 ";
+    for (std::size_t at = text.find(kPasswordLine); at != std::string_view::npos;
+         at = text.find(kPasswordLine, at + 1)) {
+        if (at > 0 && text[at - 1] != '\r' && text[at - 1] != '\n')
+            continue;
+        const std::size_t start = at + kPasswordLine.size();
+        const std::size_t end = text.find_first_of("\r\n", start);
+        const std::string_view value = text.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::size_t first = value.find_first_not_of(' ');
+        if (first != std::string_view::npos && value.substr(first) != "-")
+            return true;
+    }
+    return false;
+}
+
 bool WriteProgramFile(const std::string& fileName, const ProgramLines& lines)
 {
-    AtomicFile file(fileName);
-    return file.IsOpen() && file.Write(JoinProgramText(lines)) && file.Commit();
+    const std::string text = JoinProgramText(lines);
+    return WriteProgramText(fileName, {text});
 }
 
 bool WriteProgramText(const std::string& fileName, const std::vector<std::string_view>& parts)
@@ -99,6 +116,9 @@ bool WriteProgramText(const std::string& fileName, const std::vector<std::string
     AtomicFile file(fileName);
     if (!file.IsOpen())
         return false;
+    for (std::string_view part : parts)
+        if (HoldsNetworkPassword(part))
+            file.KeepPrivateIfNew();
     for (std::string_view part : parts)
         if (!file.Write(part))
             return false;

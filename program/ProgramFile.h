@@ -24,7 +24,8 @@ struct ProgramFileNotes {
 bool ReadProgramFile(const std::string& fileName, ProgramLines& lines, ProgramFileNotes& notes);
 
 // Replaces the file only when the new content is complete on disk; false when
-// anything failed, and then an earlier file is left as it was.
+// anything failed, and then an earlier file is left as it was. A new file that
+// holds a network password (HoldsNetworkPassword) is readable by its owner only.
 bool WriteProgramFile(const std::string& fileName, const ProgramLines& lines);
 
 // Splits text at CR LF, LF and CR; drops empty lines. When given, the 1-based
@@ -45,6 +46,10 @@ bool ReadProgramText(const std::string& fileName, std::string& text, bool* conve
 
 // What follows the lines in a program file: the CR of one empty line.
 inline constexpr std::string_view kProgramFileEnd = "\r";
+
+// Whether the program text sets a network password: a line "R WPA2 " with a
+// value other than the empty mark "-".
+bool HoldsNetworkPassword(std::string_view text);
 
 // The bytes WriteProgramFile writes for the lines.
 std::string JoinProgramText(const ProgramLines& lines);

@@ -38,3 +38,21 @@ std::optional<CellFault> FirstFault(const RecordKind& kind, const Rows& rows)
     }
     return std::nullopt;
 }
+
+std::vector<CellFault> RowFaults(const RecordKind& kind, const Rows& rows)
+{
+    std::vector<std::optional<CellFault>> byRow(rows.size());
+    for (const CellCheck& check : kind.Checks(rows)) {
+        std::optional<CellFault>& fault = byRow.at(static_cast<std::size_t>(check.row));
+        if (fault)
+            continue;
+        const std::string& text = rows[static_cast<std::size_t>(check.row)].at(static_cast<std::size_t>(check.col));
+        if (auto reason = BrokenRule(check.rule, text, check.choices))
+            fault = CellFault{check.row, check.col, SintaxErrorMessage(*reason)};
+    }
+    std::vector<CellFault> faults;
+    for (std::optional<CellFault>& fault : byRow)
+        if (fault)
+            faults.push_back(std::move(*fault));
+    return faults;
+}

@@ -88,6 +88,9 @@ public:
 // The first failing check of the rows, or nothing.
 std::optional<CellFault> FirstFault(const RecordKind& kind, const Rows& rows);
 
+// The first failing check of each row that has one, in row order.
+std::vector<CellFault> RowFaults(const RecordKind& kind, const Rows& rows);
+
 // Whether a cell's text lost characters that Windows-1252 cannot hold on its
 // way into the rows: only text typed into a window can. Empty: none did.
 using LostCharacters = std::function<bool(int row, int col)>;

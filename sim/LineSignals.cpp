@@ -10,7 +10,9 @@
 WakePipe::WakePipe()
 {
     if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
-        throw SimulatorException("no pipe for the simulated controller");
+        throw SimulatorException(
+            "no hay tuber\xED"
+            "a para el controlador simulado");
 }
 
 WakePipe::~WakePipe()

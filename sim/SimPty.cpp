@@ -31,17 +31,17 @@ SimPty::SimPty()
 {
     master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0)
-        throw SimulatorException("no pseudo-terminal available");
+        throw SimulatorException("no hay ning\xFAn pseudoterminal disponible");
     char name[128];
     if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name, sizeof name) != 0) {
         Close();
-        throw SimulatorException("pseudo-terminal cannot be unlocked");
+        throw SimulatorException("no se puede desbloquear el pseudoterminal");
     }
     slavePath = name;
     slaveKeeper = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (slaveKeeper < 0) {
         Close();
-        throw SimulatorException("pseudo-terminal slave cannot be opened");
+        throw SimulatorException("no se puede abrir el lado esclavo del pseudoterminal");
     }
     MakeRaw(slaveKeeper);
     MakeRaw(master);

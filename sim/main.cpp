@@ -7,18 +7,29 @@
 #include <pthread.h>
 #include <string>
 
+#include "program/Cp1252.h"
+#include "program/Version.h"
 #include "sim/SimController.h"
 
 namespace {
 
+// Texts are Windows-1252, like the other programs', and leave as UTF-8.
+void Print(std::ostream& out, const std::string& text)
+{
+    out << Cp1252ToUtf8(text);
+}
+
 void Usage(std::ostream& out)
 {
-    out << "usage: zentrola-sim [--paced] [--erase-delay MS] [--learn-delay MS] [--help]\n"
-           "Simulates the controller on a pseudo-terminal, prints its device path\n"
-           "and runs until interrupted (Ctrl+C).\n"
-           "  --paced           send at the line rate of 9600 baud\n"
-           "  --erase-delay MS  let the erase command take MS milliseconds\n"
-           "  --learn-delay MS  let each learn wait MS milliseconds, as for a key\n";
+    Print(out,
+          "uso: zentrola-sim [--paced] [--erase-delay MS] [--learn-delay MS] [--help] [--version]\n"
+          "Simula el controlador en un pseudoterminal, muestra la ruta de su dispositivo\n"
+          "y sigue hasta que se lo interrumpe (Ctrl+C).\n"
+          "  --paced           env\xED"
+          "a al ritmo de la l\xEDnea a 9600 baudios\n"
+          "  --erase-delay MS  el borrado tarda MS milisegundos\n"
+          "  --learn-delay MS  cada aprendizaje espera MS milisegundos, como a una tecla\n"
+          "  --version         muestra la versi\xF3n y la revisi\xF3n de las fuentes\n");
 }
 
 bool ParseMilliseconds(const char* text, unsigned& value)
@@ -41,6 +52,10 @@ int main(int argc, char** argv)
         const std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             Usage(std::cout);
+            return 0;
+        }
+        if (argument == "--version") {
+            Print(std::cout, VersionLine("zentrola-sim") + "\n");
             return 0;
         }
         if (argument == "--paced") {
@@ -68,12 +83,12 @@ int main(int argc, char** argv)
         SimController controller(options);
         std::cout << controller.DevicePath() << std::endl;
         if (!controller.AnnounceProblem().empty())
-            std::cerr << "zentrola-sim: the port is not announced, the editor will not find it ("
-                      << controller.AnnounceProblem() << "); use --port " << controller.DevicePath() << "\n";
+            Print(std::cerr, "zentrola-sim: el puerto no se anuncia y el editor no lo encontrar\xE1 (" +
+                                 controller.AnnounceProblem() + "); use --port " + controller.DevicePath() + "\n");
         int received = 0;
         sigwait(&stopSignals, &received);
     } catch (const std::exception& failure) {
-        std::cerr << "zentrola-sim: " << failure.what() << "\n";
+        Print(std::cerr, std::string("zentrola-sim: ") + failure.what() + "\n");
         return 1;
     }
     return 0;

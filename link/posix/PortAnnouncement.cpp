@@ -34,11 +34,11 @@ std::string FolderProblem(const std::string& folder, bool privateOnly)
     if (lstat(folder.c_str(), &status) != 0)
         return folder + ": " + std::strerror(errno);
     if (!S_ISDIR(status.st_mode))
-        return folder + " is not a folder";
+        return folder + " no es una carpeta";
     if (status.st_uid != getuid())
-        return folder + " belongs to another user";
+        return folder + " es de otro usuario";
     if (privateOnly ? (status.st_mode & 0777) != 0700 : (status.st_mode & 022) != 0)
-        return folder + (privateOnly ? " is not private (mode 0700)" : " may be changed by other users");
+        return folder + (privateOnly ? " no es privada (modo 0700)" : " pueden cambiarla otros usuarios");
     return {};
 }
 

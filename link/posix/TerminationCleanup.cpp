@@ -39,6 +39,30 @@ void WriteNotice(const char* notice)
     _exit(128 + signalNumber);
 }
 
+// A crash still removes the copies being saved, then ends as the signal
+// would have ended it (with its core dump).
+void OnCrash(int signalNumber)
+{
+    ReleaseOpenPortsNow();
+    RemovePendingTempFilesNow();
+    signal(signalNumber, SIG_DFL);
+    raise(signalNumber);
+}
+
+// Signals whose default is to end the program; taken over only where nobody
+// took them before (a sanitizer's handler, or one ignored since start-up, stays).
+void TakeOverIfDefault(int signalNumber, void (*handler)(int))
+{
+    struct sigaction current {};
+    if (sigaction(signalNumber, nullptr, &current) != 0 || current.sa_handler != SIG_DFL ||
+        (current.sa_flags & SA_SIGINFO))
+        return;
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigfillset(&action.sa_mask);
+    sigaction(signalNumber, &action, nullptr);
+}
+
 } // namespace
 
 void InstallTerminationCleanup()
@@ -51,6 +75,13 @@ void InstallTerminationCleanup()
     // A write into a closed pipe fails with EPIPE, which the writer turns
     // into EndAsOutputClosed: the port is released and the notice said.
     signal(SIGPIPE, SIG_IGN);
+    for (int signalNumber : {SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM})
+        TakeOverIfDefault(signalNumber, OnTermination);
+    for (int signalNumber : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
+        TakeOverIfDefault(signalNumber, OnCrash);
+    // A file grown past the size limit fails its write instead of ending the
+    // program, so that the save says so and removes its copy.
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 void EndAsOutputClosed()

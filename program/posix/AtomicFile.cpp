@@ -101,8 +101,16 @@ bool IsReadOnlyFile(const std::string& path)
     return ::stat(target.c_str(), &status) == 0 && ReadOnlyFor(target, status);
 }
 
+bool IsNotRegularFile(const std::string& path)
+{
+    struct stat status;
+    return ::stat(FollowLinks(path).c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 AtomicFile::AtomicFile(std::string target) : target_(FollowLinks(target)), folder_(FolderOf(target_))
 {
+    if (IsNotRegularFile(target_))
+        return;
     // Private until Commit: an interrupted save must not leave the program
     // (and its network password) readable by others.
     const std::string stem = TempStem(target_);
@@ -159,7 +167,7 @@ bool AtomicFile::Commit()
     struct stat existing;
     mode_t mode;
     if (::stat(target_.c_str(), &existing) == 0) {
-        if (ReadOnlyFor(target_, existing))
+        if (!S_ISREG(existing.st_mode) || ReadOnlyFor(target_, existing))
             return false;
         struct stat own;
         if (::fstat(fd_, &own) == 0 && (own.st_uid != existing.st_uid || own.st_gid != existing.st_gid)) {
@@ -171,7 +179,7 @@ bool AtomicFile::Commit()
         }
         mode = existing.st_mode & 07777;
     } else if (errno == ENOENT) {
-        mode = NewFileMode();
+        mode = privateIfNew_ ? 0600 : NewFileMode();
     } else {
         return false;
     }

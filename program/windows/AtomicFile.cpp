@@ -180,8 +180,28 @@ bool IsReadOnlyFile(const std::string& path)
            ReadOnlyFor(wide, attributes);
 }
 
+// A folder, or a device (NUL, CON, COM1) that Windows opens by its name.
+bool IsNotRegularFile(const std::string& path)
+{
+    std::wstring wide;
+    if (!WidePath(FollowLinks(path), wide))
+        return false;
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return true;
+    const HANDLE handle = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const bool device = GetFileType(handle) != FILE_TYPE_DISK;
+    CloseHandle(handle);
+    return device;
+}
+
 AtomicFile::AtomicFile(std::string target) : target_(FollowLinks(target)), folder_(FolderOf(target_))
 {
+    if (IsNotRegularFile(target_))
+        return;
     const std::string stem = TempStem(target_);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         const std::string name = stem + kTempMark + RandomSuffix();

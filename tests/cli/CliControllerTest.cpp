@@ -45,6 +45,12 @@ std::string WriteNotices(const ProgramLines& program)
     return text;
 }
 
+// What write prints first about EveryKindProgram(): the review finds that
+// button 4 names a macro 7 that the program lacks.
+const std::string kEveryKindReview =
+    "Revisar programa encuentra 1 error:\nERROR LISTA DE BOTONES: fila 1, columna Macros: La macro 7 no existe en "
+    "LISTA DE MACROS. Agregue esa macro o qu\u00edtela de la lista del bot\u00f3n.\n";
+
 class ControllerCommandTest : public ::testing::Test {
 protected:
     ControllerCommandTest() : sim(Quiet()) {}
@@ -77,8 +83,8 @@ protected:
 TEST_F(ControllerCommandTest, WriteSendsTheProgramAndAnnouncesEveryLine)
 {
     const CliResult result = RunCli(WithPort({"write", File("in.zolp", EveryKindProgram())}));
-    EXPECT_EQ(result.err, WriteNotices(EveryKindProgram()));
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, kEveryKindReview + WriteNotices(EveryKindProgram()));
+    EXPECT_EQ(result.status, 1) << "the review found an error";
 
     EXPECT_EQ(sim.Stored('B'), (std::vector<std::string>{"B4 1 2 7", "B5 0 3"}));
     EXPECT_EQ(sim.Stored('S'), (std::vector<std::string>{"S3 PWR  ON"}));
@@ -97,8 +103,9 @@ TEST_F(ControllerCommandTest, VerifiedWriteReadsTheProgramBackUnchanged)
     const auto rawLabel = std::find(program.begin(), program.end(), "XCL3|Radio") + 1;
     program.insert(rawLabel, {"C4 " + std::string(1024, 'F'), "XCL4|Vacio"});
     const CliResult result = RunCli(WithPort({"write", File("in.zolp", program), "--verify"}));
-    EXPECT_EQ(result.err, WriteNotices(program) + "Leyendo QMT. . .\n");
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err.rfind("Revisar programa encuentra 1 error, 1 aviso:\n", 0), 0u) << result.err;
+    EXPECT_TRUE(EndsWith(result.err, "\n" + WriteNotices(program) + "Leyendo QMT. . .\n")) << result.err;
+    EXPECT_EQ(result.status, 1) << "the review found an error";
 }
 
 TEST_F(ControllerCommandTest, VerifiedWriteReportsEachLineTheControllerHoldsOtherwise)
@@ -156,9 +163,10 @@ TEST_P(ControllerFailureTest, ReportsTheOperationsMessageThenTheCommands)
 
     const CliResult result = RunCli(WithPort(arguments));
     EXPECT_TRUE(EndsWith(result.err, GetParam().errTail)) << result.err;
-    // The cause follows the heading of a write or a read, as in the editor.
+    // The cause follows the heading of a write or a read (a test reads
+    // first), as in the editor.
     const char* heading =
-        arguments[0] == "read" ? "Error leyendo el dispositivo: " : "Error escribiendo el dispositivo: ";
+        arguments[0] == "write" ? "Error escribiendo el dispositivo: " : "Error leyendo el dispositivo: ";
     if (GetParam().errTail == kNotTheController) {
         EXPECT_NE(result.err.find(std::string(heading) + "el dispositivo del puerto " + sim.DevicePath()),
                   std::string::npos)
@@ -211,9 +219,9 @@ TEST_F(ControllerCommandTest, WriteToAPathWithoutControllerFails)
 {
     const CliResult result =
         RunCli({"write", File("in.zolp", EveryKindProgram()), "--port", folder.Path("no-such-device")});
-    EXPECT_EQ(result.err,
-              "Error escribiendo el dispositivo: no hay ning\u00fan controlador conectado. "
-              "Con\u00e9ctelo por USB y vuelva a intentarlo.\nhardware not found\n");
+    EXPECT_EQ(result.err, kEveryKindReview +
+                              "Error escribiendo el dispositivo: no hay ning\u00fan controlador conectado. "
+                              "Con\u00e9ctelo por USB y vuelva a intentarlo.\nhardware not found\n");
     EXPECT_EQ(result.status, 1);
 }
 
@@ -256,6 +264,12 @@ TEST_F(ControllerCommandTest, ReadSavesTheControllersProgramWithDefaultLabels)
                                          "R PIN 0"}));
 }
 
+const std::string kSavedAsHeld =
+    "Se guard\u00f3 el programa tal como lo tiene el controlador; corrija las l\u00edneas indicadas antes de "
+    "grabarlo.\n";
+
+// A backup is never refused: what the controller holds is saved as it
+// came, every line to mend named.
 TEST_F(ControllerCommandTest, ReadReportsLinesTheTablesCannotTakeAndStillSaves)
 {
     sim.Store("A12");
@@ -263,9 +277,65 @@ TEST_F(ControllerCommandTest, ReadReportsLinesTheTablesCannotTakeAndStillSaves)
     const std::string out = folder.Path("out.zolp");
 
     const CliResult result = RunCli(WithPort({"read", out}));
-    EXPECT_EQ(result.err, "Leyendo QMT. . .\nError de sintaxis: A12\n");
+    EXPECT_EQ(result.err, "Leyendo QMT. . .\nError de sintaxis: A12\n" + kSavedAsHeld);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(ReadBytes(out).substr(0, 21), "B4 1 2 7\rXBL4|BOTON4\r");
+    const std::string saved = ReadBytes(out);
+    EXPECT_EQ(saved.substr(0, 9), "B4 1 2 7\r");
+    EXPECT_NE(saved.find("\rA12\r"), std::string::npos) << saved;
+}
+
+TEST_F(ControllerCommandTest, ReadSavesLinesThatFailTheChecksAndListsThem)
+{
+    sim.Store("B4 1 2 7");
+    sim.Store("R SSID Red\x1B[2J");
+    sim.Store("R WPA2 clave\x01");
+    const std::string out = folder.Path("out.zolp");
+
+    const CliResult result = RunCli(WithPort({"read", out}));
+    const std::string remote = "LISTA DE PAR\u00c1METROS REMOTOS, fila ";
+    EXPECT_EQ(result.err,
+              "Leyendo QMT. . .\n"
+              "Error de sintaxis:\ncaracter no permitido: U+001B\n" +
+                  remote + "4, columna Valor\nR SSID Red\\x1B[2J\n" +
+                  "Error de sintaxis:\ncaracter no permitido: U+0001\n" + remote +
+                  "5, columna Valor\nR WPA2 clave\\x01\n" + kSavedAsHeld);
+    EXPECT_EQ(result.status, 1);
+    const std::string saved = ReadBytes(out);
+    EXPECT_NE(saved.find("\rR SSID Red\x1B[2J\rR WPA2 clave\x01\r"), std::string::npos) << saved;
+}
+
+// The rows read keep the labels of the rows with their kind and number in
+// SALIDA, or in --labels; the others get their table's default label.
+TEST_F(ControllerCommandTest, ReadKeepsTheLabelsOfTheOutputOrOfTheLabelsFile)
+{
+    sim.Store("B4 1 2 7");
+    sim.Store("N12 20DF10EF R 1");
+    sim.Store("N13 20DF11EE R 1");
+    const ProgramLines labelled{"B4 0 9",          "XBL4|Luz sala", "N12 00FF00FF R 1", "XNL12|TV encender",
+                                "N7 00FF00FF R 1", "XNL7|Otro"};
+    for (const bool fromOption : {false, true}) {
+        SCOPED_TRACE(fromOption);
+        const std::string out = fromOption ? folder.Path("nuevo.zolp") : File("out.zolp", labelled);
+        std::vector<std::string> arguments{"read", out};
+        if (fromOption)
+            arguments.insert(arguments.end(), {"--labels", File("etiquetas.zolp", labelled)});
+        const CliResult result = RunCli(WithPort(arguments));
+        EXPECT_EQ(result.err, "Leyendo QMT. . .\n");
+        EXPECT_EQ(result.status, 0);
+        const std::string start =
+            "B4 1 2 7\rXBL4|Luz sala\rN12 20DF10EF R 1\rXNL12|TV encender\r"
+            "N13 20DF11EE R 1\rXNL13|IRNEC13\rR HABILITADO N\r";
+        EXPECT_EQ(ReadBytes(out).substr(0, start.size()), start);
+    }
+}
+
+TEST_F(ControllerCommandTest, ReadStopsBeforeTheControllerWhenTheLabelsCannotBeRead)
+{
+    const CliResult result = RunCli(WithPort({"read", folder.Path("out.zolp"), "--labels", folder.Path("falta.zolp")}));
+    EXPECT_EQ(result.err, "Error leyendo el archivo\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(sim.CommandsReceived().empty());
+    EXPECT_EQ(ReadBytes(folder.Path("out.zolp")), "<missing>");
 }
 
 struct TestCommandCase {
@@ -291,14 +361,17 @@ ProgramLines EveryKindWith(const std::string& from, const std::string& to)
 
 class TestCommandTest : public ControllerCommandTest, public ::testing::WithParamInterface<TestCommandCase> {};
 
-// Like "Probar": the tested table is validated, then the whole program, which
-// is written first; then the item is tried. Nothing the check refuses is sent.
+// Like "Probar": the tested table is validated, then the whole program; the
+// controller's program is read, and the file written first since the
+// controller holds another; then the item is tried. Nothing the check
+// refuses is sent.
 TEST_P(TestCommandTest, WritesThenTestsTheItem)
 {
     const CliResult result = RunCli(WithPort({"test", File("in.zolp", GetParam().program), GetParam().target}));
     const std::vector<std::string> commands = sim.CommandsReceived();
     if (GetParam().errTail.empty()) {
-        EXPECT_EQ(result.err, "Grabando QMT . . .\n" + WriteNotices(GetParam().program) + "Probando . . .\n");
+        EXPECT_EQ(result.err,
+                  "Leyendo QMT. . .\nGrabando QMT . . .\n" + WriteNotices(GetParam().program) + "Probando . . .\n");
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(std::count(commands.begin(), commands.end(), "@"), 1);
     } else {
@@ -322,6 +395,59 @@ INSTANTIATE_TEST_SUITE_P(
         TestCommandCase{"ItemNotInTheProgram", EveryKindProgram(), "N99",
                         "N99 no est\u00e1 en la LISTA DE COMANDOS INFRARROJOS NEC\n", ""}),
     [](const ::testing::TestParamInfo<TestCommandCase>& info) { return std::string(info.param.name); });
+
+// A controller that already holds the program is not erased: the log of
+// the simulated controller shows no erase ("@").
+TEST_F(ControllerCommandTest, TestWritesNothingWhenTheControllerHoldsTheProgram)
+{
+    const std::string in = File("in.zolp", EveryKindProgram());
+    ASSERT_EQ(RunCli(WithPort({"write", in})).err, kEveryKindReview + WriteNotices(EveryKindProgram()));
+    sim.ClearRecording();
+
+    const CliResult result = RunCli(WithPort({"test", in, "N12"}));
+    EXPECT_EQ(result.err, "Leyendo QMT. . .\nProbando . . .\n");
+    EXPECT_EQ(result.status, 0);
+    const std::vector<std::string> commands = sim.CommandsReceived();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "@"), 0);
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back(), "T N12");
+}
+
+// --no-write: neither a read nor a write, only the test.
+TEST_F(ControllerCommandTest, TestWithoutWriteOnlySendsTheTest)
+{
+    sim.Store("N12 20DF10EF R 1");
+    const CliResult result = RunCli(WithPort({"test", File("in.zolp", EveryKindProgram()), "N12", "--no-write"}));
+    EXPECT_EQ(result.err, "Probando . . .\n");
+    EXPECT_EQ(result.status, 0);
+    const std::vector<std::string> commands = sim.CommandsReceived();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "@"), 0);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "B"), 0) << "nothing read";
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back(), "T N12");
+}
+
+// The review's errors and warnings come before the write, as in the
+// editor's question; --strict lets an error stop it before the erase.
+TEST_F(ControllerCommandTest, WriteShowsTheReviewAndStrictStopsOnErrors)
+{
+    const std::string in = File("in.zolp", {"M2 N99", "XML2|Cine"});
+    const std::string review = "Revisar programa encuentra 1 error";
+    const std::string finding = "\nERROR LISTA DE MACROS: fila 1, columna Comandos: ";
+    {
+        const CliResult result = RunCli(WithPort({"write", in, "--strict"}));
+        EXPECT_EQ(result.err.rfind(review, 0), 0u) << result.err;
+        EXPECT_NE(result.err.find(finding), std::string::npos) << result.err;
+        EXPECT_TRUE(EndsWith(result.err, "\nNo se graba: el programa tiene errores (--strict).\n")) << result.err;
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(sim.CommandsReceived().empty());
+    }
+    const CliResult result = RunCli(WithPort({"write", in}));
+    EXPECT_EQ(result.err.rfind(review, 0), 0u) << result.err;
+    EXPECT_NE(result.err.find("Borrando"), std::string::npos) << result.err;
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(sim.Stored('M'), (std::vector<std::string>{"M2 N99"}));
+}
 
 // --trace: the exchange of a raw IR code, one line per command or reply
 // line, the block as hex in groups of 32 and each group's acknowledgements.

@@ -231,7 +231,9 @@ TEST_F(FileCommandTest, FailedWriteLeavesOutAsItWas)
     WriteBytes(out + "/keep", "kept");
 
     const CliResult result = RunCli({"normalize", File("in.zolp", "B5 0 3\n"), out});
-    EXPECT_EQ(result.err, "Error escribiendo el archivo\n");
+    EXPECT_EQ(result.err,
+              "El destino no es un archivo normal (es una carpeta, un dispositivo o una tuber\u00eda) y "
+              "no se reemplaza.\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(ReadBytes(out + "/keep"), "kept");
 }

@@ -79,6 +79,11 @@ CliResult RunCli(const std::vector<std::string>& arguments, const CliOptions& op
 {
     std::vector<std::string> argumentTexts{ZENTROLA_CLI};
     argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
+    return RunProgram(argumentTexts, options);
+}
+
+CliResult RunProgram(std::vector<std::string> argumentTexts, const CliOptions& options)
+{
     std::vector<std::string> environmentTexts = ChildEnvironment(options.environment);
     std::vector<char*> argv = Pointers(argumentTexts);
     std::vector<char*> envp = Pointers(environmentTexts);

@@ -28,6 +28,8 @@ struct CliOptions {
 };
 
 CliResult RunCli(const std::vector<std::string>& arguments, const CliOptions& options = {});
+// Any program the same way: its path, then its arguments.
+CliResult RunProgram(std::vector<std::string> argumentTexts, const CliOptions& options = {});
 
 void WriteBytes(const std::string& fileName, const std::string& bytes);
 // The file's bytes; "<missing>" when it cannot be read.

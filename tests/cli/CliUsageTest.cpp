@@ -1,6 +1,9 @@
 // Arguments the tool cannot run with: exit status 2 and the usage text.
 #include "tests/cli/CliTestSupport.h"
 
+#include <regex>
+#include <set>
+
 namespace clitest {
 namespace {
 
@@ -38,6 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 "normalize no admite --port"},
                       UsageCase{"TraceForPorts", {"ports", "--trace"}, "ports no admite --trace"},
                       UsageCase{"VerifyForRead", {"read", "out", "--verify"}, "read no admite --verify"},
+                      UsageCase{"LabelsForWrite", {"write", "a", "--labels", "b"}, "write no admite --labels"},
+                      UsageCase{"LabelsWithoutFile", {"read", "out", "--labels"}, "--labels necesita un archivo"},
+                      UsageCase{"NoWriteForWrite", {"write", "a", "--no-write"}, "write no admite --no-write"},
+                      UsageCase{"StrictForTest", {"test", "a", "N1", "--strict"}, "test no admite --strict"},
+                      UsageCase{"EscapeInUnknownCommand", {"\x1B[2J"}, "orden desconocida: \\x1B[2J"},
                       UsageCase{"PortWithoutDevice", {"write", "a", "--port"}, "--port necesita un dispositivo"},
                       UsageCase{"UntestableKind", {"test", "a.zolp", "A12"}, "no se puede probar A12"},
                       UsageCase{"TargetWithoutNumber", {"test", "a.zolp", "N"}, "no se puede probar N"}),
@@ -49,6 +57,25 @@ TEST(Usage, HelpGoesToStdoutAndSucceeds)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out.rfind("uso: zentrola-cli ", 0), 0u);
+}
+
+// The three programs name one version, the project's, and the same source
+// revision.
+TEST(Version, EveryProgramPrintsTheVersionAndTheRevision)
+{
+    const std::regex line("^(zentrola|zentrola-cli|zentrola-sim) " + std::string(ZENTROLA_VERSION) +
+                          " \\(revisi\u00f3n ([0-9a-f]{7,40}(-modificada)?|desconocida)\\)\n$");
+    std::set<std::string> revisions;
+    for (const char* program : {ZENTROLA_EDITOR, ZENTROLA_CLI, ZENTROLA_SIM}) {
+        SCOPED_TRACE(program);
+        const CliResult result = RunProgram({program, "--version"});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        std::smatch parts;
+        ASSERT_TRUE(std::regex_match(result.out, parts, line)) << result.out;
+        revisions.insert(parts[2]);
+    }
+    EXPECT_EQ(revisions.size(), 1u);
 }
 
 } // namespace

@@ -29,8 +29,8 @@ struct RuleCase {
 // "_", any other byte "x" and its hexadecimal value.
 std::string CaseName(const RuleCase& c)
 {
-    static const char* const kRuleNames[] = {"None",       "Name",    "Number",  "Choice",   "NumberList",
-                                             "MacroSteps", "HexCode", "IpChars", "NoSpaces", "RowNumber"};
+    static const char* const kRuleNames[] = {"None",    "Name",    "Number",   "Choice",    "NumberList", "MacroSteps",
+                                             "HexCode", "IpChars", "NoSpaces", "RowNumber", "Printable"};
     std::string name = std::string(kRuleNames[static_cast<int>(c.rule)]) + "_";
     if (c.text.empty())
         name += "Empty";
@@ -94,6 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{CellRule::Name, "a|b", {}, kNameFault + ": \"|\""},
         RuleCase{CellRule::Name, "a\tb", {}, kNameFault + ": U+0009"},
         RuleCase{CellRule::Name, std::string("a\0b", 3), {}, kNameFault + ": U+0000"},
+        // Characters are named as the user sees them: 0x80 is the euro sign;
+        // the bytes the code page leaves undefined have no face.
+        RuleCase{CellRule::Name, "5\x80", {}, kNameFault + ": \"\x80\""},
+        RuleCase{CellRule::Name, "\x9F", {}, kNameFault + ": \"\x9F\""},
+        RuleCase{CellRule::Name, "\x81", {}, kNameFault + ": U+0081"},
         // Numbers: digits only.
         RuleCase{CellRule::Number, "0123", {}, ""}, RuleCase{CellRule::Number, " 12", {}, kNumberFault},
         RuleCase{CellRule::Number, "1 2", {}, kNumberFault}, RuleCase{CellRule::Number, "1a", {}, kNumberFault},
@@ -120,8 +125,20 @@ INSTANTIATE_TEST_SUITE_P(
         // No spaces anywhere; other characters are fine.
         RuleCase{CellRule::NoSpaces, "Sal\xF3n-1.", {}, ""}, RuleCase{CellRule::NoSpaces, "a b", {}, kSpaceFault},
         RuleCase{CellRule::NoSpaces, " ", {}, kSpaceFault},
-        // No rule: anything passes.
-        RuleCase{CellRule::None, std::string("\x80\xFF \0|", 5), {}, ""}),
+        RuleCase{CellRule::NoSpaces, "Sala\x1B[2J", {}, kNameFault + ": U+001B"},
+        RuleCase{CellRule::NoSpaces, "a\x7F", {}, kNameFault + ": U+007F"},
+        // Printable text: spaces and every character but the controls.
+        RuleCase{CellRule::Printable, "Mi red 5\x80 \xF1|", {}, ""},
+        RuleCase{CellRule::Printable, std::string("Red\0de casa", 11), {}, kNameFault + ": U+0000"},
+        RuleCase{CellRule::Printable, "\x1B[2J", {}, kNameFault + ": U+001B"},
+        RuleCase{CellRule::Printable, "clave\x01", {}, kNameFault + ": U+0001"},
+        RuleCase{CellRule::Printable, "clave\x7F", {}, kNameFault + ": U+007F"},
+        RuleCase{CellRule::Printable, "a\tb", {}, kNameFault + ": U+0009"},
+        // No rule: control bytes a device may need pass; what ends a line does not.
+        RuleCase{CellRule::None, "\x80\xFF |\x1B\x01\x7F\t", {}, ""},
+        RuleCase{CellRule::None, std::string("AT\0", 3), {}, kNameFault + ": U+0000"},
+        RuleCase{CellRule::None, "AT\rZ", {}, kNameFault + ": U+000D"},
+        RuleCase{CellRule::None, "AT\nZ", {}, kNameFault + ": U+000A"}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return CaseName(info.param); });
 
 TEST(SintaxErrorMessage, IsThePrefixAndTheReason)

@@ -108,11 +108,14 @@ TEST_F(FileIdentityTest, SaveEndedBySignalLeavesNoCopyBehind)
 
 TEST_F(FileIdentityTest, NewFileGetsTheUsualModeOnlyWhenComplete)
 {
+    // A program without a network password; one with it stays private.
     const mode_t savedMask = ::umask(027);
-    const bool written = WriteProgramFile(PathOf("nuevo.zolp"), kProgram);
+    const bool written = WriteProgramFile(PathOf("nuevo.zolp"), {"R WPA2 -", "B1 0 1"});
+    const bool secret = WriteProgramFile(PathOf("secreto.zolp"), kProgram);
     ::umask(savedMask);
-    ASSERT_TRUE(written);
+    ASSERT_TRUE(written && secret);
     EXPECT_EQ(StatusOf(PathOf("nuevo.zolp")).st_mode & 07777, 0640u);
+    EXPECT_EQ(StatusOf(PathOf("secreto.zolp")).st_mode & 07777, 0600u);
 }
 
 TEST_F(FileIdentityTest, SymbolicLinksAreWrittenThrough)

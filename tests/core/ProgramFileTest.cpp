@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "program/AtomicFile.h"
 #include "program/ProgramFile.h"
 #include "testing/TempFolder.h"
 
@@ -169,6 +170,52 @@ TEST_F(ProgramFileTest, FailedWriteKeepsTheEarlierFile)
     EXPECT_FALSE(written);
     EXPECT_EQ(Contents(path), earlier);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"p.zolp"});
+}
+
+// A FIFO (or a link to one) is never replaced by a regular file, and no
+// temporary file is made beside it.
+TEST_F(ProgramFileTest, WriteRefusesWhatIsNotARegularFile)
+{
+    const std::string fifo = PathOf("tuberia");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_symlink(fifo, PathOf("enlace"));
+    for (const std::string& target : {fifo, PathOf("enlace")}) {
+        SCOPED_TRACE(target);
+        EXPECT_TRUE(IsNotRegularFile(target));
+        EXPECT_FALSE(WriteProgramFile(target, {"V1 9600"}));
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"enlace", "tuberia"}));
+    EXPECT_FALSE(IsNotRegularFile(PathOf("nuevo.zolp")));
+}
+
+TEST(HoldsNetworkPassword, OnlyAPasswordLineWithAValue)
+{
+    const struct {
+        std::string text;
+        bool holds;
+    } cases[] = {
+        {"R WPA2 clave larga\r", true},
+        {"B1 0 1\rR WPA2 x\r\r", true},
+        {"R WPA2 -\r", false},
+        {"R WPA2\r", false},
+        {"R WPA2  \r", false},
+        {"S1 R WPA2 clave\r", false},
+        {"XSL1|R WPA2 clave\r", false},
+        {"R SSID clave\r", false},
+        {"R WPA2 -x", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HoldsNetworkPassword(c.text), c.holds) << c.text;
+}
+
+TEST_F(ProgramFileTest, NewFileWithAPasswordIsPrivate)
+{
+    const mode_t savedMask = ::umask(022);
+    const bool written = WriteProgramFile(PathOf("new.zolp"), {"R WPA2 clave"});
+    ::umask(savedMask);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(ModeOf(PathOf("new.zolp")), 0600u);
 }
 
 TEST_F(ProgramFileTest, NewFileGetsTheUsualMode)

@@ -171,8 +171,8 @@ TEST(RemoteParamRecords, FreeTextValuesAreStillCheckedForTheCodePage)
         EXPECT_EQ(checks[r].row, r);
         EXPECT_EQ(checks[r].col, 1);
     }
-    EXPECT_EQ(checks[SSID].rule, CellRule::None);
-    EXPECT_EQ(checks[WPA2].rule, CellRule::None);
+    EXPECT_EQ(checks[SSID].rule, CellRule::Printable);
+    EXPECT_EQ(checks[WPA2].rule, CellRule::Printable);
 }
 
 TEST(RemoteParamRecords, NamesAreReadOnlyAndThereAreNoRowButtons)

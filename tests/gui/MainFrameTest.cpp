@@ -12,6 +12,7 @@
 #include "app/MainWindow.h"
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
+#include "program/Version.h"
 #include "program/wx/WxText.h"
 #include "records/RecordKind.h"
 #include "tables/Listas.h"
@@ -19,21 +20,6 @@
 #include "tests/support/SampleTables.h"
 
 namespace {
-
-TEST(VersionTest, FromTheBuildDate)
-{
-    const struct {
-        const char* date;
-        const char* version;
-    } cases[] = {
-        {"Dec 31 2019", "19.12.31"},
-        {"Jan  1 2020", "20.01.01"},
-        {"Feb  6 2014", "14.02.06"},
-        {"Oct 10 2105", "105.10.10"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(VersionFromBuildDate(c.date), c.version) << c.date;
-}
 
 TEST(StartupFileTest, ExactlyOneArgumentNamesIt)
 {
@@ -216,7 +202,8 @@ TEST_F(MainFrameTest, AboutShowsTheVersionOfThisBuild)
 {
     const std::string message = AboutMessage();
     // No placeholder web address; the starter library's source and licence close it.
-    EXPECT_EQ(message, "Zentrola\nVersion: " + VersionFromBuildDate(__DATE__) + "\n\n" + StarterLibraryCredit());
+    EXPECT_EQ(message, "Zentrola\nVersi\xF3n " + ProgramVersion() + " (revisi\xF3n " + SourceRevision() + ")\n\n" +
+                           StarterLibraryCredit());
     EXPECT_NE(message.find("Flipper-IRDB, bajo licencia CC0 1.0"), std::string::npos);
     wxCommandEvent about(wxEVT_MENU, wxID_ABOUT);
     wxTEST_DIALOG(frame->ProcessWindowEvent(about), ExpectMessageBox("Acerca de Zentrola", message, wxOK));

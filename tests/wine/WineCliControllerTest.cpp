@@ -88,13 +88,18 @@ TEST_F(WineCliControllerTest, WriteSendsTheBytesTheLinuxBuildSends)
     WriteBytes(program, SavedText(ProgramWithEveryByte()));
 
     auto linuxSim = QuietSim();
+    // The review finds that button 4 names a missing macro 7: both say so
+    // first (status 1) and write all the same.
     const CliResult linuxRun = RunCli({"write", program, "--port", linuxSim->DevicePath()});
-    ASSERT_EQ(linuxRun.status, 0) << Describe(linuxRun);
+    ASSERT_EQ(linuxRun.err.rfind("Revisar programa encuentra 1 error:", 0), 0u) << Describe(linuxRun);
+    ASSERT_EQ(linuxRun.err.find("Error escribiendo"), std::string::npos) << Describe(linuxRun);
 
     auto windowsSim = QuietSim();
     const ComLink com(21, windowsSim->DevicePath());
     const CliResult windowsRun = RunWindowsCli({"write", WindowsPath(program), "--port", com.Name()});
-    ASSERT_EQ(windowsRun.status, 0) << Describe(windowsRun);
+    ASSERT_EQ(windowsRun.status, linuxRun.status) << Describe(windowsRun);
+    ASSERT_EQ(windowsRun.err.rfind("Revisar programa encuentra 1 error:", 0), 0u) << Describe(windowsRun);
+    ASSERT_EQ(windowsRun.err.find("Error escribiendo"), std::string::npos) << Describe(windowsRun);
 
     EXPECT_EQ(windowsSim->BytesIn(), linuxSim->BytesIn());
     EXPECT_EQ(windowsSim->CommandsReceived(), linuxSim->CommandsReceived());
