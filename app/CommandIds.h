@@ -7,7 +7,9 @@ enum CommandId {
     kWriteToControllerCommand = 102,
     kMergeCommand = 103,
     kCompareWithControllerCommand = 104,
+    kSessionMessagesCommand = 105,
     kReviewProgramCommand = 120,
     kImportIrCodesCommand = 121,
+    kExportIrCodesCommand = 122,
     kToolBarId = 10000,
 };

@@ -5,8 +5,9 @@
 #include <wx/statusbr.h>
 
 #include "app/BackgroundWork.h"
-#include "app/ConfirmDiscardChanges.h"
 #include "app/DifferencesWindow.h"
+#include "app/StatusMessages.h"
+#include "app/UnsavedChangesQuestion.h"
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
 #include "app/ReviewCommands.h"
@@ -49,7 +50,7 @@ void MyFrame::OnWriteToController(wxCommandEvent&)
 // that was open keep its labels.
 void MyFrame::OnReadFromController(wxCommandEvent&)
 {
-    if (ConfirmDiscardChanges())
+    if (!OpenProgramMayBeDropped(*this))
         return;
     const ProgramLines open = CollectProgramLines(false);
     const std::string openName = ProgramFileName();
@@ -68,10 +69,8 @@ void MyFrame::OnReadFromController(wxCommandEvent&)
     const std::size_t carried = program.carriedLabelRows;
     if (carried > 0) {
         const std::string from = openName.empty() ? "del programa abierto" : "de " + openName;
-        SetStatusText(
-            GetStatusBar()->GetStatusText(0) + ToWx(". Etiquetas " + from + " conservadas en " +
-                                                    std::to_string(carried) + (carried == 1 ? " fila" : " filas")),
-            0);
+        ShowStatusMessage(FromWx(GetStatusBar()->GetStatusText(0)) + ". Etiquetas " + from + " conservadas en " +
+                          std::to_string(carried) + (carried == 1 ? " fila" : " filas"));
     }
 }
 

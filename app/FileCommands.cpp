@@ -8,12 +8,13 @@
 #include <wx/msgdlg.h>
 #include <wx/filename.h>
 
-#include "app/ConfirmDiscardChanges.h"
 #include "app/FileQuestions.h"
 #include "app/FileSystemName.h"
 #include "app/MainWindow.h"
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
+#include "app/StatusMessages.h"
+#include "app/UnsavedChangesQuestion.h"
 #include "program/AtomicFile.h"
 #include "program/FileStamp.h"
 #include "program/FileTexts.h"
@@ -99,15 +100,15 @@ void TellBadRawCodes()
         ShowMessage(text + kSavedWithBadRawCodes);
 }
 
-// Save and Save As: check every table, find the file name (asking for one
-// when told to or when there is none), write the whole program with labels.
-void SaveProgram(MyFrame& frame, bool alwaysAsk)
+} // namespace
+
+bool SaveOpenProgram(MyFrame& frame, bool alwaysAsk)
 {
     try {
         ValidateAll();
     } catch (const SintaxErrorException& error) {
         ShowMessage(error.what());
-        return;
+        return false;
     }
     const std::vector<std::string> warnings = SharedNumberWarnings();
     if (!warnings.empty()) {
@@ -121,10 +122,10 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk)
         // A program read from the controller proposes the file that was open.
         std::optional<wxString> path = ChooseProgramFile(&frame, kSaveDialogStyle, frame.GetSuggestedFileName());
         if (!path)
-            return;
+            return false;
         path = WithProgramExtension(*path);
         if (wxFileName::FileExists(*path) && !ConfirmReplaceFile(&frame, *path))
-            return;
+            return false;
         frame.SetCurrentFileName(*path);
         chosenNow = true; // the dialog asked before replacing a file
         frame.SetSuggestedFileName(wxString());
@@ -132,23 +133,23 @@ void SaveProgram(MyFrame& frame, bool alwaysAsk)
     const std::string fileName = FileSystemName(frame.GetCurrentFileName());
     if (IsNotRegularFile(fileName)) {
         ShowMessage(kNotRegularFileMessage);
-        return;
+        return false;
     }
     if (IsReadOnlyFile(fileName)) {
         ShowMessage(kReadOnlyFileMessage);
-        return;
+        return false;
     }
     if (!chosenNow && !MayReplace(fileName))
-        return;
-    if (WriteProgramText(fileName, CollectProgramText())) {
-        RememberFile(fileName);
-        SetAllModified(false);
-        TellBadRawCodes();
-    } else
+        return false;
+    if (!WriteProgramText(fileName, CollectProgramText())) {
         ShowMessage(kFileWriteError);
+        return false;
+    }
+    RememberFile(fileName);
+    SetAllModified(false);
+    TellBadRawCodes();
+    return true;
 }
-
-} // namespace
 
 bool OpenProgramFile(MyFrame& frame)
 {
@@ -207,8 +208,9 @@ void MyFrame::OpenStartupFile()
 
 void MyFrame::OnNew(wxCommandEvent&)
 {
-    if (ConfirmDiscardChanges())
+    if (!OpenProgramMayBeDropped(*this))
         return;
+    ClearStatusMessage();
     ClearAllRows();
     ResetEditHistory();
     SetAllModified(false);
@@ -218,11 +220,12 @@ void MyFrame::OnNew(wxCommandEvent&)
 
 void MyFrame::OnOpen(wxCommandEvent&)
 {
-    if (ConfirmDiscardChanges())
+    if (!OpenProgramMayBeDropped(*this))
         return;
     const std::optional<wxString> path = ChooseProgramFile(this, kOpenDialogStyle);
     if (!path)
         return;
+    ClearStatusMessage();
     SetSuggestedFileName(wxString());
     SetCurrentFileName(*path);
     if (!OpenProgramFile(*this))
@@ -239,10 +242,10 @@ void MyFrame::OnMerge(wxCommandEvent&)
 
 void MyFrame::OnSave(wxCommandEvent&)
 {
-    SaveProgram(*this, false);
+    SaveOpenProgram(*this, false);
 }
 
 void MyFrame::OnSaveAs(wxCommandEvent&)
 {
-    SaveProgram(*this, true);
+    SaveOpenProgram(*this, true);
 }

@@ -16,3 +16,9 @@ bool OpenProgramFile(MyFrame& frame);
 // take rows from it); then every table counts as modified. When the file
 // cannot be read, "Error leyendo el archivo" is shown and nothing changes.
 bool MergeProgramFile(const wxString& fileName);
+
+// Save ("Guardar") and Save As: checks every table, finds the file name
+// (asking for one when told to or when there is none) and writes the whole
+// program with labels. False, with the user told why, when nothing was
+// written (a check failed, the user cancelled, the write failed).
+bool SaveOpenProgram(MyFrame& frame, bool alwaysAsk);

@@ -1,10 +1,11 @@
 #include "app/HelpDocument.h"
 
 #include <wx/filename.h>
-#include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
-#include <wx/utils.h>
 
+#include "app/LaunchDocument.h"
+#include "app/MainWindow.h"
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
 #include "program/wx/WxText.h"
@@ -29,7 +30,7 @@ wxString FindHelpDocument(const wxString& executablePath)
     return wxString();
 }
 
-void OpenHelpDocument(const wxString& executablePath, const std::function<bool(const wxString&)>& launch)
+void OpenHelpDocument(const wxString& executablePath, const DocumentLauncher& launch)
 {
     const wxString document = FindHelpDocument(executablePath);
     if (document.empty()) {
@@ -40,19 +41,24 @@ void OpenHelpDocument(const wxString& executablePath, const std::function<bool(c
             FromWx(folder));
         return;
     }
-    if (!launch(document))
-        ShowMessage(
-            "No se pudo abrir la gu\xED"
-            "a con el visor del sistema.\n"
-            "\xC1"
-            "brala con un visor de PDF:\n" +
-            FromWx(document));
+    launch(document, [document, launch] { TellGuideDidNotOpen(document, launch); });
+}
+
+void TellGuideDidNotOpen(const wxString& document, const DocumentLauncher& launch)
+{
+    wxMessageDialog question(MainWindow(),
+                             ToWx("No se pudo abrir la gu\xED"
+                                  "a con el visor del sistema.\n"
+                                  "\xC1"
+                                  "brala con un visor de PDF:\n" +
+                                  FromWx(document)),
+                             wxASCII_STR("Zentrola"), wxYES_NO | wxNO_DEFAULT | wxICON_INFORMATION);
+    question.SetYesNoLabels(wxASCII_STR("&Abrir la carpeta"), wxASCII_STR("Cerrar"));
+    if (question.ShowModal() == wxID_YES)
+        launch(wxFileName(document).GetPath(wxPATH_GET_VOLUME), [] {});
 }
 
 void MyFrame::OnHelp(wxCommandEvent&)
 {
-    OpenHelpDocument(wxStandardPaths::Get().GetExecutablePath(), [](const wxString& document) {
-        wxLogNull quiet; // the failure is told by the program's own message
-        return wxLaunchDefaultApplication(document);
-    });
+    OpenHelpDocument(wxStandardPaths::Get().GetExecutablePath(), LaunchDocument);
 }

@@ -6,6 +6,7 @@
 #include "app/FileSystemName.h"
 #include "app/ImportDialog.h"
 #include "app/MyFrame.h"
+#include "app/StatusMessages.h"
 #include "irformats/SourceFormat.h"
 #include "program/wx/WxText.h"
 #include "records/NecRecords.h"
@@ -73,13 +74,12 @@ std::size_t ImportFiles(MyFrame& frame, const std::vector<std::string>& paths)
     }
     frame.RefreshTitleAndStatus();
     const std::size_t count = rows.size();
-    frame.SetStatusText(ToWx(count == 1 ? "Importado 1 c\xF3"
-                                          "digo NEC (N" +
-                                              rows.front()[1] + ")"
-                                        : "Importados " + std::to_string(count) +
-                                              " c\xF3"
-                                              "digos NEC (N" +
-                                              rows.front()[1] + " a N" + rows.back()[1] + ")"),
-                        0);
+    ShowStatusMessage(count == 1 ? "Importado 1 c\xF3"
+                                   "digo NEC (N" +
+                                       rows.front()[1] + ")"
+                                 : "Importados " + std::to_string(count) +
+                                       " c\xF3"
+                                       "digos NEC (N" +
+                                       rows.front()[1] + " a N" + rows.back()[1] + ")");
     return count;
 }

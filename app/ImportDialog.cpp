@@ -27,6 +27,9 @@ std::string Summary(const ImportPlan& plan)
         text += doubted ? ", " + std::to_string(doubted) + " con aviso." : ".";
     if (!plan.refusals.empty())
         text += " " + std::to_string(plan.refusals.size()) + " no se importan.";
+    if (!plan.skipped.empty())
+        text += " " + std::to_string(plan.skipped.size()) +
+                (plan.skipped.size() == 1 ? " ya estaba en el programa." : " ya estaban en el programa.");
     return text;
 }
 
@@ -103,10 +106,13 @@ void ImportDialog::Replan()
     }
     codes->Thaw();
     refusals->DeleteAllItems();
-    for (std::size_t i = 0; i < plan.refusals.size(); ++i) {
-        const long item = refusals->InsertItem(static_cast<long>(i), ToWx(plan.refusals[i].place));
-        refusals->SetItem(item, 1, ToWx(plan.refusals[i].reason));
-    }
+    // Codes already in the program are listed with the refusals: not added.
+    long at = 0;
+    for (const std::vector<Refusal>* list : {&plan.refusals, &plan.skipped})
+        for (const Refusal& refusal : *list) {
+            const long item = refusals->InsertItem(at++, ToWx(refusal.place));
+            refusals->SetItem(item, 1, ToWx(refusal.reason));
+        }
     summary->SetLabel(ToWx(Summary(plan)));
     if (wxWindow* ok = FindWindow(wxID_OK))
         ok->Enable(!plan.codes.empty());

@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "program/ShownText.h"
 #include "app/MyFrame.h"
+#include "app/StatusMessages.h"
 #include "program/wx/ShellServices.h"
 #include "program/wx/WxText.h"
 #include "program/wx/SpanishButtons.h"
@@ -86,6 +87,7 @@ void ShowMessage(const std::string& text)
 
 void ShowWxMessage(const wxString& text)
 {
+    RememberMessage(FromWx(text));
     wxWindow* main = MainWindow();
     hMessageBox box(main, wxID_ANY, text, wxDefaultPosition, kMessageBoxSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU);
     if (main)

@@ -5,6 +5,7 @@
 #include "app/MyFrame.h"
 #include "app/SpanishTexts.h"
 #include "app/StartupArguments.h"
+#include "app/UnexpectedFailure.h"
 #include "app/WxControllerFeedback.h"
 #include "link/MvcpLink.h"
 #include "link/TerminationCleanup.h"
@@ -37,4 +38,15 @@ bool MyApp::OnInit()
     SetMainWindow(frame);
     frame->Show(true);
     return true;
+}
+
+bool MyApp::OnExceptionInMainLoop()
+{
+    ReportUnexpectedFailure(CurrentExceptionText());
+    return true;
+}
+
+void MyApp::OnUnhandledException()
+{
+    ReportUnexpectedFailure(CurrentExceptionText());
 }

@@ -8,6 +8,11 @@
 class MyApp : public wxApp {
 public:
     bool OnInit() override;
+    // A failure that reaches the event loop is told, with a rescue copy of
+    // the open program, and the editor goes on.
+    bool OnExceptionInMainLoop() override;
+    // One that escapes the loop is told the same way before the end.
+    void OnUnhandledException() override;
 };
 
 // The start-up file: the only argument after the program name; empty with

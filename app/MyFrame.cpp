@@ -12,7 +12,8 @@
 
 #include "app/BackgroundWork.h"
 #include "app/CommandIds.h"
-#include "app/ConfirmDiscardChanges.h"
+#include "app/StatusMessages.h"
+#include "app/UnsavedChangesQuestion.h"
 #include "app/ControllerWork.h"
 #include "app/EditCommands.h"
 #include "app/MainWindow.h"
@@ -26,6 +27,11 @@
 #include "tables/Lista.h"
 #include "tables/Listas.h"
 
+namespace {
+// The smallest inside of the window the user can drag it to.
+constexpr int kSmallestWidth = 640, kSmallestHeight = 400;
+} // namespace
+
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(wxID_NEW, MyFrame::OnNew)
     EVT_MENU(wxID_OPEN, MyFrame::OnOpen)
@@ -38,6 +44,7 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(wxID_EXIT, MyFrame::OnQuit)
     EVT_MENU(kHelpCommand, MyFrame::OnHelp)
     EVT_MENU(wxID_ABOUT, MyFrame::OnAbout)
+    EVT_MENU(kSessionMessagesCommand, MyFrame::OnSessionMessages)
     EVT_CLOSE(MyFrame::OnClose)
     EVT_IDLE(MyFrame::OnIdle)
 wxEND_EVENT_TABLE()
@@ -80,13 +87,21 @@ void MyFrame::RefreshTitleAndStatus()
     if (GetTitle() != title)
         SetTitle(title);
     const wxString warning = ToWx(ControllerContentWarning(TheControllerProxy().Content()));
-    if (GetStatusBar() && GetStatusBar()->GetStatusText(1) != warning)
+    if (GetStatusBar() && GetStatusBar()->GetStatusText(1) != warning) {
         SetStatusText(warning, 1);
+        FitStatusFields();
+    }
+}
+
+void MyFrame::OnSessionMessages(wxCommandEvent&)
+{
+    ShowSessionMessages(this);
 }
 
 void MyFrame::OnIdle(wxIdleEvent& event)
 {
     RefreshTitleAndStatus();
+    KeepWithinWorkArea();
     event.Skip();
 }
 
@@ -118,7 +133,9 @@ void MyFrame::BuildMenus()
     fileMenu->Append(wxID_EXIT, ToWx("&Salir\tCtrl+Q"), ToWx("Sale del programa"));
 
     auto* helpMenu = new wxMenu;
-    helpMenu->Append(kHelpCommand, ToWx("Ver la ayuda"), ToWx("Abre el archivo de ayuda"));
+    helpMenu->Append(kHelpCommand, ToWx("Ver la ayuda\tF1"), ToWx("Abre el archivo de ayuda"));
+    helpMenu->Append(kSessionMessagesCommand, ToWx("&Mensajes"),
+                     ToWx("Muestra los mensajes de esta sesi\xF3n, el m\xE1s reciente primero"));
     helpMenu->AppendSeparator();
     helpMenu->Append(wxID_ABOUT, ToWx("&Acerca de Zentrola"), ToWx("Muestra informaci\xF3n de la versi\xF3n"));
 
@@ -145,7 +162,7 @@ void MyFrame::BuildToolBar()
         {wxID_OPEN, "Abrir", "open", "Abrir", "Carga un programa desde disco"},
         {wxID_SAVE, "Guardar", "save", "Guardar", "Guarda el programa en disco"},
         {0, nullptr, nullptr, nullptr, nullptr},
-        {kWriteToControllerCommand, "Grabar", "tocontroller", "&Grabar en el controlador",
+        {kWriteToControllerCommand, "Grabar", "tocontroller", "Grabar en el controlador",
          "Graba el programa en la memoria del controlador"},
         {0, nullptr, nullptr, nullptr, nullptr},
         {kHelpCommand, "Ayuda", "help", "Ayuda", "Muestra la ayuda"},
@@ -176,6 +193,11 @@ void MyFrame::BuildColumn()
     SetAllModified(false);
     sizer->Add(30, 30, 0);
     column->SetSizer(sizer);
+    // The column shares the window with the panes added below it.
+    column->SetMinSize(wxSize(200, 150));
+    auto* frameSizer = new wxBoxSizer(wxVERTICAL);
+    frameSizer->Add(column, 1, wxEXPAND);
+    SetSizer(frameSizer);
 
     if (!currentFileName.empty())
         OpenStartupFile();
@@ -185,14 +207,50 @@ void MyFrame::BuildColumn()
     wxSize fitting = sizer->ComputeFittingClientSize(this);
     if (wxToolBar* toolBar = GetToolBar())
         fitting.y = std::max(fitting.y, toolBar->GetBestSize().y);
-    // The whole frame, menu and status bars included, stays on the display:
-    // a frame taller than the screen would hide its status bar and could not
-    // be made smaller (the fitted size is also its minimum).
+    // The whole frame, menu and status bars included, stays on the display;
+    // the tables scroll inside a smaller one, down to a small minimum.
     const int display = wxDisplay::GetFromWindow(this);
     const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
     fitting.DecTo(work.GetSize() - (GetSize() - GetClientSize()));
-    SetMinClientSize(fitting);
+    SetMinClientSize(wxSize(std::min(fitting.x, kSmallestWidth), std::min(fitting.y, kSmallestHeight)));
     SetClientSize(fitting);
+}
+
+void MyFrame::FitStatusFields()
+{
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar)
+        return;
+    // The lasting warning takes the width of its text, nothing when there is
+    // none; the message line gets two thirds of the rest, the cell's field one.
+    const wxString warning = bar->GetStatusText(1);
+    const int warningWidth = warning.empty() ? 1 : bar->GetTextExtent(warning).x + 24;
+    const int widths[] = {-2, warningWidth, -1};
+    bar->SetStatusWidths(std::min(bar->GetFieldsCount(), 3), widths);
+}
+
+void MyFrame::AddFootPane(wxWindow* pane)
+{
+    GetSizer()->Add(pane, 0, wxEXPAND);
+    Layout();
+}
+
+void MyFrame::KeepWithinWorkArea()
+{
+    if (!IsShown() || IsMaximized() || IsIconized() || IsFullScreen())
+        return;
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    const wxRect outer = GetScreenRect();
+    if (outer.width <= work.width && outer.height <= work.height)
+        return;
+    wxSize size = outer.GetSize();
+    size.DecTo(work.GetSize());
+    SetSize(size);
+    wxPoint at = GetPosition();
+    at.x = std::max(work.x, std::min(at.x, work.GetRight() + 1 - size.x));
+    at.y = std::max(work.y, std::min(at.y, work.GetBottom() + 1 - size.y));
+    Move(at);
 }
 
 void MyFrame::OnQuit(wxCommandEvent&)
@@ -220,7 +278,7 @@ void MyFrame::OnClose(wxCloseEvent& event)
             event.Veto();
         return;
     }
-    if (ConfirmDiscardChanges())
+    if (!OpenProgramMayBeDropped(*this))
         return;
     Destroy();
 }

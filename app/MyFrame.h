@@ -26,6 +26,10 @@ public:
     // status bar's second field what a failed write left in the controller.
     // Runs whenever the window is idle; commands call it to show at once.
     void RefreshTitleAndStatus();
+    // A pane below the tables (the review), taking its own height from them.
+    void AddFootPane(wxWindow* pane);
+    // Sizes the status bar's fields to what they show.
+    void FitStatusFields();
 
     wxScrolledWindow* GetColumn() const { return column; }
 
@@ -50,8 +54,13 @@ private:
     void OnQuit(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
+    void OnSessionMessages(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
+    // Keeps the whole window, title bar and borders included, within the
+    // display's work area: the window manager adds its decorations only once
+    // the window is shown, and the toolkit keeps the inside's size then.
+    void KeepWithinWorkArea();
 
     wxString currentFileName;
     wxString suggestedFileName;

@@ -6,6 +6,7 @@
 #include <wx/toolbar.h>
 
 #include "app/CommandIds.h"
+#include "app/ExportCommand.h"
 #include "app/ImportCommand.h"
 #include "app/MyFrame.h"
 #include "app/ReviewWindow.h"
@@ -52,7 +53,12 @@ void AddMenuItems(MyFrame& frame)
                           "digos IR..."),
                      ToWx("Agrega comandos NEC desde archivos de c\xF3"
                           "digos de otras herramientas"));
-    fileMenu->Insert(position + 2, kReviewProgramCommand, ToWx("Re&visar programa\tF7"),
+    fileMenu->Insert(position + 2, kExportIrCodesCommand,
+                     ToWx("E&xportar c\xF3"
+                          "digos IR..."),
+                     ToWx("Guarda los c\xF3"
+                          "digos NEC del programa en un archivo de Flipper Zero (.ir)"));
+    fileMenu->Insert(position + 3, kReviewProgramCommand, ToWx("Re&visar programa\tF7"),
                      ToWx("Busca en todo el programa lo que el controlador no har\xE1 como se espera"));
 }
 
@@ -88,8 +94,7 @@ void ShowCellStatus(MyFrame& frame, const Lista* table, int row, int col)
 // table's own handler, bound earlier, runs only when this one lets it.
 void OnDeleteRows(Lista* table, wxCommandEvent& event)
 {
-    const wxArrayInt selected = table->GetGrid()->GetSelectedRows();
-    std::vector<int> rows(selected.begin(), selected.end());
+    const std::vector<int> rows = table->RowsOfSelectedCells();
     const std::string question = DeletionQuestion(CurrentProgramView(), TableIndex(table), rows);
     if (!question.empty() && !AskYesNo(table, ToWx(question), ToWx("Eliminar"), wxICON_WARNING))
         return;
@@ -120,11 +125,14 @@ void InstallReviewCommands(MyFrame& frame)
     AddMenuItems(frame);
     AddTool(frame);
     AddCellField(frame);
+    frame.FitStatusFields();
     WatchTables(frame);
     frame.Bind(
         wxEVT_MENU, [&frame](wxCommandEvent&) { ReviewWindow::ShowFor(&frame); }, kReviewProgramCommand);
     frame.Bind(
         wxEVT_MENU, [&frame](wxCommandEvent&) { RunImportCommand(frame); }, kImportIrCodesCommand);
+    frame.Bind(
+        wxEVT_MENU, [&frame](wxCommandEvent&) { RunExportCommand(frame); }, kExportIrCodesCommand);
 }
 
 std::vector<std::string> WriteQuestionFindings()

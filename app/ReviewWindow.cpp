@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "app/MyFrame.h"
 #include "app/TablesView.h"
 #include "program/wx/WxText.h"
 #include "review/FindingsSummary.h"
@@ -14,13 +15,17 @@
 namespace {
 
 const char* const kWindowName = "ReviewWindow";
+// Room for the title line and some eight findings; the tables keep the rest.
+const int kPaneHeight = 220;
 
 } // namespace
 
 ReviewWindow::ReviewWindow(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, ToWx("Revisar programa"), wxDefaultPosition, wxSize(900, 420),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, kWindowName)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, kPaneHeight), wxTAB_TRAVERSAL | wxBORDER_THEME,
+              kWindowName)
 {
+    auto* title = new wxStaticText(this, wxID_ANY, ToWx("Revisar programa:"));
+    title->SetFont(title->GetFont().Bold());
     summary = new wxStaticText(this, wxID_ANY, wxString());
     list = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL);
     list->AppendColumn(ToWx("Gravedad"), wxLIST_FORMAT_LEFT, 80);
@@ -28,18 +33,31 @@ ReviewWindow::ReviewWindow(wxWindow* parent)
     list->AppendColumn(ToWx("Qu\xE9 pasa y qu\xE9 hacer"), wxLIST_FORMAT_LEFT, 900);
     auto* again = new wxButton(this, wxID_REFRESH, ToWx("Revisar de &nuevo"));
     auto* close = NewLabelledButton(this, wxID_CLOSE, ToWx("&Cerrar"));
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(again, 0, wxRIGHT, 8);
-    buttons->Add(close);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(title, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
+    top->Add(summary, 1, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
+    top->Add(again, 0, wxRIGHT, 8);
+    top->Add(close);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(summary, 0, wxALL, 8);
-    sizer->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
-    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
+    sizer->Add(top, 0, wxEXPAND | wxALL, 6);
+    sizer->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizer(sizer);
     list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &ReviewWindow::OnActivated, this);
     again->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Review(); });
-    close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Hide(); });
-    SetEscapeId(wxID_CLOSE);
+    close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            Close();
+        else
+            event.Skip();
+    });
+}
+
+void ReviewWindow::Close()
+{
+    Hide();
+    if (GetParent())
+        GetParent()->Layout();
 }
 
 void ReviewWindow::Review()
@@ -54,18 +72,25 @@ void ReviewWindow::Review()
         list->SetItem(item, 1, ToWx(FindingPlace(program, finding)));
         list->SetItem(item, 2, ToWx(finding.message));
     }
+    // The message column as wide as its longest text: every message whole,
+    // the list scrolls sideways when needed.
+    if (!findings.empty())
+        list->SetColumnWidth(2, wxLIST_AUTOSIZE);
     list->Thaw();
     summary->SetLabel(ToWx(FindingsSummary(findings)));
 }
 
-ReviewWindow* ReviewWindow::ShowFor(wxWindow* parent)
+ReviewWindow* ReviewWindow::ShowFor(MyFrame* frame)
 {
-    auto* window = dynamic_cast<ReviewWindow*>(wxWindow::FindWindowByName(kWindowName, parent));
-    if (!window)
-        window = new ReviewWindow(parent);
+    auto* window = dynamic_cast<ReviewWindow*>(wxWindow::FindWindowByName(kWindowName, frame));
+    if (!window) {
+        window = new ReviewWindow(frame);
+        frame->AddFootPane(window);
+    }
     window->Review();
     window->Show();
-    window->Raise();
+    frame->Layout();
+    window->List()->SetFocus();
     return window;
 }
 

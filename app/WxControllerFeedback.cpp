@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
+#include "app/StatusMessages.h"
 #include "app/ReviewCommands.h"
 #include "app/WriteQuestion.h"
 #include "link/ControllerProxy.h"
@@ -60,6 +61,7 @@ bool WxControllerFeedback::ShowFailure(const ControllerFailure& failure)
     bool write = false;
     OnWindowThread([&] {
         const std::string message = ControllerFailureMessage(failure);
+        ClearStatusMessage(); // what it said (a write done before) is no longer true
         // No question while the window is closing: the message says what
         // the controller holds, and the window goes.
         if (!failure.offerWrite || ControllerWork::Closing()) {
@@ -84,10 +86,7 @@ std::unique_ptr<BusyNotice> WxControllerFeedback::ShowWriteProgress(std::size_t 
 
 void WxControllerFeedback::ShowStatus(const std::string& text)
 {
-    OnWindowThread([&] {
-        if (MyFrame* frame = MainWindow())
-            frame->SetStatusText(ToWx(text), 0);
-    });
+    OnWindowThread([&] { ShowStatusMessage(text); });
 }
 
 void WxControllerFeedback::ShowProgress(const ControllerProgress& progress)

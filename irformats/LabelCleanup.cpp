@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "program/LabelCharacters.h"
+
 namespace {
 
 // Windows-1252 letters with an accent, and the letter without it.
@@ -19,7 +21,7 @@ char WithoutAccent(unsigned char c)
 
 bool Allowed(unsigned char c)
 {
-    return std::isalnum(c) ? c < 0x80 : (c == ' ' || c == '_' || c == '+' || c == '-' || c == 0xD1 || c == 0xF1);
+    return IsLabelCharacter(static_cast<char>(c));
 }
 
 std::string Folded(const std::string& label)

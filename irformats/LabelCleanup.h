@@ -1,9 +1,10 @@
 #pragma once
-// Labels for imported codes. The label rule allows letters (with Ñ and ñ),
-// digits, space, "_", "+" and "-". A name from another tool is cleaned so
-// that the change stays visible: accented letters lose the accent, "/", "\"
-// and "|" become "-", any other character becomes "_", runs of spaces become
-// one, and the label is cut to 24 characters.
+// Labels for imported codes. Every character the label rule allows stays
+// (letters with Ñ, ñ and the Spanish accented vowels, digits, space, "_", "+"
+// and "-"). The rest is changed so that the change stays visible: other
+// accented letters lose the accent, "/", "\" and "|" become "-", any other
+// character becomes "_", runs of spaces become one, and the label is cut to
+// 24 characters.
 #include <set>
 #include <string>
 

@@ -1,5 +1,8 @@
 #include "irimport/CodeImport.h"
 
+#include <cctype>
+#include <map>
+
 #include "irformats/LabelCleanup.h"
 #include "irformats/NecFrame.h"
 #include "records/NecRecords.h"
@@ -18,6 +21,14 @@ unsigned long long HighestNumber(const Rows& rows)
     return highest;
 }
 
+// A code as the NEC table writes it, whatever case the row holds.
+std::string UpperHex(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
 const char* const kNotInverted =
     "el byte de comando no est\xE1 invertido: un receptor NEC est\xE1ndar ignora esta trama "
     "(se puede corregir a NEC est\xE1ndar)";
@@ -34,6 +45,10 @@ ImportPlan PlanImport(const Rows& necRows, const std::vector<SourceReading>& sou
             labels.Add(row[0].substr(0, end + 1));
     }
     unsigned long long next = HighestNumber(necRows) + 1;
+    // Each code once: where it already is (number and label).
+    std::map<std::string, std::string> present;
+    for (const Row& row : necRows)
+        present.emplace(UpperHex(row[2]), "N" + row[1] + " (" + row[0] + ")");
     for (const SourceReading& source : sources) {
         plan.refusals.insert(plan.refusals.end(), source.refusals.begin(), source.refusals.end());
         for (const ImportedCode& imported : source.codes) {
@@ -58,6 +73,14 @@ ImportPlan PlanImport(const Rows& necRows, const std::vector<SourceReading>& sou
                     planned.warnings.push_back(kNotInverted);
                 }
             }
+            const auto already = present.find(NecHexText(code));
+            if (already != present.end()) {
+                plan.skipped.push_back({imported.place,
+                                        "el c\xF3"
+                                        "digo " +
+                                            NecHexText(code) + " ya est\xE1 en " + already->second});
+                continue;
+            }
             const std::string number = std::to_string(next++);
             std::string label = CleanLabel(imported.name);
             if (label.empty())
@@ -68,6 +91,7 @@ ImportPlan PlanImport(const Rows& necRows, const std::vector<SourceReading>& sou
                            imported.repeat == RepeatStyle::WholeFrame ? "N" : "R",
                            "1",
                            ""};
+            present.emplace(NecHexText(code), "N" + number + " (" + planned.row[0] + ")");
             plan.codes.push_back(planned);
         }
     }
@@ -106,5 +130,7 @@ std::vector<std::string> WarningLines(const ImportPlan& plan)
         if (!planned.repair.empty())
             lines.push_back("Corregido a NEC est\xE1ndar: " + where + ": " + planned.repair);
     }
+    for (const Refusal& skipped : plan.skipped)
+        lines.push_back("Omitido: " + skipped.place + ": " + skipped.reason);
     return lines;
 }

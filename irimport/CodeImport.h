@@ -29,6 +29,9 @@ struct PlannedCode {
 struct ImportPlan {
     std::vector<PlannedCode> codes;
     std::vector<Refusal> refusals; // every source's, in file order
+    // Codes the program (or an earlier signal of the import) already has:
+    // not added twice, and said so.
+    std::vector<Refusal> skipped;
 };
 
 ImportPlan PlanImport(const Rows& necRows, const std::vector<SourceReading>& sources, const ImportOptions& options);
@@ -38,7 +41,7 @@ void ApplyImport(const ImportPlan& plan, Rows& necRows);
 
 bool HasWarnings(const ImportPlan& plan);
 
-// One line per refusal, warning and repair, as the command-line tool prints
-// them and the preview lists them (Windows-1252).
+// One line per refusal, and per warning, repair and skipped code, as the
+// command-line tool prints them and the preview lists them (Windows-1252).
 std::vector<std::string> RefusalLines(const ImportPlan& plan);
 std::vector<std::string> WarningLines(const ImportPlan& plan);

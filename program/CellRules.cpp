@@ -1,4 +1,5 @@
 #include "program/CellRules.h"
+#include "program/LabelCharacters.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -141,4 +142,9 @@ std::string UnencodableCharReason(char32_t codePoint)
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
     return std::string("caracter no representable: ") + code;
+}
+
+bool IsLabelCharacter(char c)
+{
+    return c != '\0' && kNameChars.find(c) != std::string::npos;
 }

@@ -45,6 +45,12 @@ public:
 
     std::string Title() const override { return "LISTA DE BOTONES"; }
     Rgb Background() const override { return {233, 255, 230}; }
+    Row NewRow() const override
+    {
+        Row row = RecordKind::NewRow();
+        row[2] = TypeChoices().front(); // PULSADO
+        return row;
+    }
 
 protected:
     std::vector<ColumnDef> FieldColumns() const override

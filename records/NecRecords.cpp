@@ -13,6 +13,14 @@ public:
     std::string Title() const override { return "LISTA DE COMANDOS INFRARROJOS NEC"; }
     Rgb Background() const override { return {255, 255, 211}; }
     bool TakesMerge() const override { return true; }
+    // A normal command: the short repeat frame, sent once.
+    Row NewRow() const override
+    {
+        Row row = RecordKind::NewRow();
+        row[kNecRepeatColumn] = "R";
+        row[kNecFramesColumn] = "1";
+        return row;
+    }
 
 protected:
     std::vector<ColumnDef> FieldColumns() const override

@@ -61,7 +61,8 @@ public:
 
     // The rows of a new or cleared table (the fixed rows of some kinds).
     virtual Rows InitialRows() const { return {}; }
-    // A new row added by the user ("Agregar").
+    // A new row added by the user ("Agregar", "Insertar"): the defaults that
+    // make it valid once its code or macros are filled, without a number.
     virtual Row NewRow() const;
 
     // Loading program lines into the table's rows, as Open and reading from

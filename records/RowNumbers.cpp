@@ -138,3 +138,27 @@ std::vector<std::string> SharedNumberWarnings(const RecordKind& kind, const std:
         texts.push_back(std::move(warning.second));
     return texts;
 }
+
+std::string NumberAfterHighest(const Rows& rows, int numberColumn)
+{
+    std::string highest = "0";
+    const auto column = static_cast<std::size_t>(numberColumn);
+    for (const Row& row : rows) {
+        if (numberColumn < 0 || column >= row.size() || !AllDigits(row[column]))
+            continue;
+        const std::string key = NumberKey(row[column]);
+        if (key.size() > highest.size() || (key.size() == highest.size() && key > highest))
+            highest = key;
+    }
+    return Increment(highest);
+}
+
+Row NewNumberedRow(const RecordKind& kind, const Rows& rows)
+{
+    Row row = kind.NewRow();
+    const int column = kind.NumberColumn();
+    if (kind.HasRowButtons() && column >= 0 && static_cast<std::size_t>(column) < row.size() &&
+        row[static_cast<std::size_t>(column)].empty())
+        row[static_cast<std::size_t>(column)] = NumberAfterHighest(rows, column);
+    return row;
+}

@@ -56,3 +56,11 @@ std::string RenumberedText(const Renumbered& row, const std::string& fileName);
 std::vector<std::string> SharedNumberWarnings(const RecordKind& kind, const Rows& rows);
 // The same from the number cells alone, in row order.
 std::vector<std::string> SharedNumberWarnings(const RecordKind& kind, const std::vector<std::string>& numbers);
+
+// One more than the highest number (decimal digits) in the column, "1" when
+// there is none.
+std::string NumberAfterHighest(const Rows& rows, int numberColumn);
+
+// The kind's new row ("Agregar", "Insertar"), numbered after the highest
+// number of the rows when the kind has row buttons.
+Row NewNumberedRow(const RecordKind& kind, const Rows& rows);

@@ -1,5 +1,7 @@
 #include "review/Finding.h"
 
+#include "program/CellRules.h"
+
 namespace {
 
 std::string Trimmed(const std::string& text)
@@ -32,7 +34,7 @@ std::string FindingPlace(const ProgramView& program, const Finding& finding)
     const std::string header = finding.column >= 0 && finding.column < static_cast<int>(columns.size())
                                    ? Trimmed(columns[finding.column].header)
                                    : std::string();
-    return kind.Title() + ": fila " + std::to_string(finding.row + 1) + ", columna " + header;
+    return CellPlace(kind.Title(), finding.row + 1, header);
 }
 
 std::string FindingLine(const ProgramView& program, const Finding& finding)

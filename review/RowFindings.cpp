@@ -1,6 +1,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "records/NecRecords.h"
 #include "review/ReviewChecks.h"
 
 namespace {
@@ -90,6 +91,32 @@ void FindRepeatedLabels(int table, const Rows& rows, Findings& findings)
     }
 }
 
+// Two NEC commands with one code, as after learning the same key twice: one
+// of them is probably meant for another key.
+void FindRepeatedNecCodes(int table, const Rows& rows, Findings& findings)
+{
+    std::unordered_map<std::string, int> firstRow;
+    firstRow.reserve(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::string code = rows[r][kNecCodeColumn];
+        if (IsBlank(code))
+            continue;
+        for (char& c : code)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const auto [first, isNew] = firstRow.emplace(code, static_cast<int>(r));
+        if (isNew)
+            continue;
+        findings.push_back({Severity::Note, table, static_cast<int>(r), kNecCodeColumn,
+                            "El c\xF3"
+                            "digo " +
+                                code + " ya est\xE1 en la fila " + std::to_string(first->second + 1) + " (" +
+                                RowLabel(rows[static_cast<std::size_t>(first->second)]) +
+                                "): las dos filas env\xED"
+                                "an lo mismo. Si aprendi\xF3 la misma tecla dos veces, "
+                                "aprenda de nuevo la que corresponde a otra tecla."});
+    }
+}
+
 } // namespace
 
 void FindIncompleteAndRepeatedRows(const ProgramView& program, Findings& findings)
@@ -102,5 +129,7 @@ void FindIncompleteAndRepeatedRows(const ProgramView& program, Findings& finding
         FindEmptyCells(table, kind, *program[t].rows, findings);
         FindRepeatedNumbers(table, *program[t].rows, findings);
         FindRepeatedLabels(table, *program[t].rows, findings);
+        if (kind == 'N')
+            FindRepeatedNecCodes(table, *program[t].rows, findings);
     }
 }

@@ -3,5 +3,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-build}; shift || true
-cmake -S "$here" -B "$here/$dir" -G Ninja "$@"
-cmake --build "$here/$dir"
+case $dir in
+  /*) ;;                 # an absolute folder stays as given
+  *) dir=$here/$dir ;;   # a relative one is below the project
+esac
+cmake -S "$here" -B "$dir" -G Ninja "$@"
+cmake --build "$dir"

@@ -232,7 +232,7 @@ xdotool key Escape; sleep 0.3; xdotool key Escape; sleep 0.3
 
 # 3. The About box.
 focus "$main"
-menu_item "${ZENTROLA_ABOUT_DOWNS:-2}" 3
+menu_item "${ZENTROLA_ABOUT_DOWNS:-3}" 3
 about=$(find_window "Acerca de Zentrola")
 sleep 0.5
 shot_window acerca-de.png "$about"
@@ -260,7 +260,7 @@ stop_editor
 # 5. Writing with no controller attached: the question first (its proposed
 # answer is No; alt+s answers Sí), then the one message naming the cause.
 start_editor "$work/ejemplo.zolp"
-menu_item "${ZENTROLA_WRITE_DOWNS:-9}"
+menu_item "${ZENTROLA_WRITE_DOWNS:-10}"
 question=$(find_window "Grabar en el controlador")
 sleep 0.5
 shot_window pregunta-grabar.png "$question"
@@ -275,9 +275,9 @@ stop_editor
 # of an import (Archivo, fourth entry) from a file of another tool.
 start_editor "$work/revisar.zolp"
 xdotool key F7
-review=$(find_window "Revisar programa")
-sleep 0.8
-shot_window revisar-programa.png "$review"
+# The review is a pane at the foot of the main window.
+sleep 1.2
+shot_window revisar-programa.png "$main"
 xdotool key Escape; sleep 0.3
 focus "$main"
 menu_item "${ZENTROLA_IMPORT_DOWNS:-4}"
@@ -300,7 +300,7 @@ if [ -n "$sim" ]; then
   pids+=("$simpid")
   for _ in $(seq 1 50); do [ -s "$work/sim.log" ] && break; sleep 0.1; done
   start_editor "$work/ejemplo.zolp"
-  menu_item "${ZENTROLA_WRITE_DOWNS:-9}"
+  menu_item "${ZENTROLA_WRITE_DOWNS:-10}"
   find_window "Grabar en el controlador" >/dev/null
   sleep 0.3
   xdotool key alt+s

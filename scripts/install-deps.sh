@@ -16,7 +16,7 @@ PACKAGES=(
   libwxgtk3.2-dev
   wx3.2-i18n
   libgtest-dev googletest
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick xdotool
   xdg-utils
   clang-14 libclang-rt-14-dev clang-format
   "${WINDOWS_PACKAGES[@]}"

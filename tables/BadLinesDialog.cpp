@@ -26,6 +26,13 @@ hBadLinesDialog::hBadLinesDialog(wxWindow* parent, const std::vector<std::string
     SetSizerAndFit(sizer);
     SetAffirmativeId(wxID_OK);
     SetEscapeId(wxID_OK);
+    // The list takes the focus yet Enter closes the window, as Escape does.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
+            EndModal(wxID_OK);
+        else
+            event.Skip();
+    });
 }
 
 wxString hBadLinesDialog::ListText() const

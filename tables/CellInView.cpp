@@ -25,6 +25,13 @@ void ShowCell(wxGrid& grid, int row, int col)
     if (row < 0 || row >= grid.GetNumberRows() || col < 0 || col >= grid.GetNumberCols())
         return;
     grid.SetFocus();
+    PutCursorOnCell(grid, row, col);
+}
+
+void PutCursorOnCell(wxGrid& grid, int row, int col)
+{
+    if (row < 0 || row >= grid.GetNumberRows() || col < 0 || col >= grid.GetNumberCols())
+        return;
     grid.SetGridCursor(row, col);
     ScrollCellIntoView(grid, row, col);
 }

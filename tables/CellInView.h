@@ -6,6 +6,10 @@ class wxGrid;
 
 void ShowCell(wxGrid& grid, int row, int col);
 
+// The cursor on the cell and the cell in view, leaving the keyboard focus
+// where it is (with the find box, which keeps the typing).
+void PutCursorOnCell(wxGrid& grid, int row, int col);
+
 // Scrolls the stacking window (the nearest scrolled ancestor of the grid) so
 // the cell is in view; nothing when it already is.
 void ScrollCellIntoView(wxGrid& grid, int row, int col);

@@ -58,6 +58,6 @@ bool FindInTables(const std::string& needle, bool forward)
         return false;
     Lista* table = Listas[found->table];
     SetCurrentTable(table);
-    ShowCell(*table->GetGrid(), static_cast<int>(found->row), static_cast<int>(found->column));
+    PutCursorOnCell(*table->GetGrid(), static_cast<int>(found->row), static_cast<int>(found->column));
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Find over the registry's tables: from the cell under the cursor of the
 // table last worked in, the next (or previous) cell holding the text gets the
-// cursor and is scrolled into view.
+// cursor and is scrolled into view. The keyboard focus stays where it was.
 #include <string>
 
 class Lista;

@@ -10,6 +10,7 @@
 #include "program/ProgramFile.h"
 #include "program/wx/ShellServices.h"
 #include "tables/ChoiceCellEditor.h"
+#include "tables/FindInTables.h"
 #include "tables/ListaGridTable.h"
 #include "tables/TestButtonRenderer.h"
 
@@ -135,15 +136,27 @@ void Lista::MakeButtonCell(int row, int col)
     grid->SetReadOnly(row, col, true);
 }
 
-void Lista::DeleteSelectedRows()
+void Lista::DeleteRows(const std::vector<int>& chosen)
 {
-    // A std::vector: wxVector's reverse iterators step before a null start
-    // when nothing is selected.
-    const wxArrayInt selected = grid->GetSelectedRows();
-    std::vector<int> rows(selected.begin(), selected.end());
+    std::vector<int> rows = chosen;
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
         DeleteRowsAt(*row, 1);
+}
+
+std::vector<int> Lista::RowsOfSelectedCells() const
+{
+    std::vector<int> rows;
+    for (const wxGridBlockCoords& block : grid->GetSelectedBlocks())
+        for (int row = block.GetTopRow(); row <= block.GetBottomRow(); ++row)
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const int cursor = grid->GetGridCursorRow();
+    if (rows.empty() && cursor >= 0 && cursor < grid->GetNumberRows() && CurrentTable() == this)
+        rows.push_back(cursor);
+    return rows;
 }
 
 void Lista::RunRowCommand(RowCommand) {}

@@ -36,7 +36,10 @@ public:
     explicit Lista(wxWindow* parent);
 
     virtual void AddRow();
-    virtual void DeleteSelectedRows();
+    // "Eliminar": the rows of the selected cells, else the cursor's row once
+    // the user worked in this table; empty when nothing is chosen.
+    std::vector<int> RowsOfSelectedCells() const;
+    virtual void DeleteRows(const std::vector<int>& rows);
     virtual void ClearRows();
 
     // A whole program passes between the tables and the core document as
@@ -129,7 +132,11 @@ private:
     void OnSelectCell(wxGridEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void OnRowOrColumnSized(wxGridSizeEvent& event);
-    bool LastRowIsBlank() const;
+    // The last row as "Agregar" left it: each cell empty or the new row's
+    // default (its number the one it was given). "Agregar" adds no second.
+    bool LastRowIsUntouched() const;
+    // The grid's texts of the rows above `row` (Windows-1252).
+    Rows RowsAbove(int row) const;
     // Fits what changed; the windows around are laid out again only when a
     // size changed.
     void Refit();

@@ -1,28 +1,47 @@
 // What the table does on its buttons, keys, clicks and edits.
 #include "tables/Lista.h"
+#include "records/RowNumbers.h"
 
 #include "tables/CellInView.h"
 #include "tables/FindInTables.h"
 #include "tables/ListaGridTable.h"
 #include "tables/RowQuestions.h"
 #include "tables/UndoHistory.h"
+#include "program/wx/ShellServices.h"
+#include "program/wx/WxText.h"
 
-bool Lista::LastRowIsBlank() const
+bool Lista::LastRowIsUntouched() const
 {
     const int lastRow = grid->GetNumberRows() - 1;
+    const Row defaults = NewNumberedRow(Kind(), RowsAbove(lastRow));
     for (int col = 0; col < grid->GetNumberCols() - 1; ++col) {
         wxString text = grid->GetCellValue(lastRow, col);
-        if (!text.Trim(true).empty())
+        text.Trim(true);
+        const bool isDefault =
+            static_cast<std::size_t>(col) < defaults.size() && text == ToWx(defaults[static_cast<std::size_t>(col)]);
+        if (!text.empty() && !isDefault)
             return false;
     }
     return true;
+}
+
+Rows Lista::RowsAbove(int row) const
+{
+    Rows rows;
+    for (int r = 0; r < row; ++r) {
+        Row cells;
+        for (int col = 0; col < grid->GetNumberCols(); ++col)
+            cells.push_back(FromWx(grid->GetCellValue(r, col)));
+        rows.push_back(std::move(cells));
+    }
+    return rows;
 }
 
 void Lista::OnAddButton(wxCommandEvent&)
 {
     // A cell still being edited counts as typed.
     FinishEdit();
-    if (grid->GetNumberRows() > 0 && LastRowIsBlank())
+    if (grid->GetNumberRows() > 0 && LastRowIsUntouched())
         return;
     {
         UndoStep step;
@@ -37,11 +56,15 @@ void Lista::OnDeleteButton(wxCommandEvent&)
 {
     // Close the editor first: it must not write into a row that is gone.
     grid->DisableCellEditControl();
-    const size_t count = grid->GetSelectedRows().size();
-    if (count > 1 && !ConfirmDeleteRows(this, count))
+    const std::vector<int> rows = RowsOfSelectedCells();
+    if (rows.empty()) {
+        DisplayMessage(kNothingToDeleteMessage);
+        return;
+    }
+    if (rows.size() > 1 && !ConfirmDeleteRows(this, rows.size()))
         return;
     UndoStep step;
-    DeleteSelectedRows();
+    DeleteRows(rows);
     Relayout();
 }
 

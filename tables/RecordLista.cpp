@@ -1,4 +1,5 @@
 #include "tables/RecordLista.h"
+#include "records/RowNumbers.h"
 
 #include "learn/LearnFlow.h"
 #include "tables/LearnRow.h"
@@ -112,9 +113,9 @@ const char* RecordLista::GetLegend() const
 
 void RecordLista::AddRow()
 {
+    const Row fields = NewNumberedRow(kind, CurrentRows());
     Lista::AddRow();
     const int row = grid->GetNumberRows() - 1;
-    const Row fields = kind.NewRow();
     for (size_t i = 0; i < fields.size() && i < columns.size(); ++i) {
         if (columns[i].kind != ColumnKind::Button && !fields[i].empty())
             grid->SetCellValue(row, static_cast<int>(i), ToWx(fields[i]));
@@ -122,9 +123,9 @@ void RecordLista::AddRow()
     WriteHiddenFields(row, fields);
 }
 
-void RecordLista::DeleteSelectedRows()
+void RecordLista::DeleteRows(const std::vector<int>& rows)
 {
-    DeleteRows(*this, ChosenRows(*this, false));
+    ::DeleteRows(*this, rows);
 }
 
 void RecordLista::RunRowCommand(RowCommand command)

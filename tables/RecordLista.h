@@ -32,7 +32,7 @@ public:
     ProgramLines SaveToProgram() override;
     const std::string& ProgramText() override;
     bool Validate() override;
-    void DeleteSelectedRows() override;
+    void DeleteRows(const std::vector<int>& rows) override;
     void RunRowCommand(RowCommand command) override;
     void CopyRows() override;
     void PasteRows() override;

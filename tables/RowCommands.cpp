@@ -1,4 +1,5 @@
 #include "tables/RowCommands.h"
+#include "records/RowNumbers.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ void InsertRowAbove(RecordLista& table)
 {
     const int cursor = CursorRow(table);
     const int at = cursor < 0 ? table.GetGrid()->GetNumberRows() : cursor;
-    Replace(table, at, 0, {table.Kind().NewRow()});
+    Replace(table, at, 0, {NewNumberedRow(table.Kind(), table.CurrentRows())});
     CursorTo(table, at);
 }
 

@@ -42,16 +42,19 @@ protected:
 TEST_F(ImportCliTest, ImportsAfterTheHighestNumberWithCleanLabels)
 {
     const std::string source =
-        File("tv.ir", kFlipperHeader + ParsedSignal("Power", "NEC", "04 00 00 00", "08 00 00 00") +
-                          ParsedSignal("TV/AV", "NECext", "59 01 00 00", "16 E9 00 00"));
+        File("tv.ir", kFlipperHeader + ParsedSignal("Power", "NEC", "04 00 00 00", "09 00 00 00") +
+                          ParsedSignal("TV/AV", "NECext", "59 01 00 00", "16 E9 00 00") +
+                          ParsedSignal("Encender", "NEC", "04 00 00 00", "08 00 00 00"));
     const std::string out = folder.Path("out.zolp");
     const CliResult result = RunCli({"import", Program(), source, out});
+    // A code the program already has is not added twice, and that is said.
     EXPECT_EQ(result.err,
-              "Importados 2 c\xC3\xB3"
+              "Omitido: tv.ir, l\xC3\xADnea 16 (Encender): el c\xC3\xB3"
+              "digo 20DF10EF ya est\xC3\xA1 en N12 (Power)\nImportados 2 c\xC3\xB3"
               "digos NEC (N13 a N14) en " +
                   out + "\n");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(NecLines(ReadBytes(out)), ProgramLines({"N12 20DF10EF R 1", "XNL12|Power", "N13 20DF10EF R 1",
+    EXPECT_EQ(NecLines(ReadBytes(out)), ProgramLines({"N12 20DF10EF R 1", "XNL12|Power", "N13 20DF906F R 1",
                                                       "XNL13|Power_2", "N14 9A806897 R 1", "XNL14|TV-AV"}));
 }
 
@@ -108,7 +111,7 @@ TEST_F(ImportCliTest, NothingImportedOrAnInvalidProgramWritesNoFile)
 TEST_F(ImportCliTest, FormatOptionOverridesAndIsChecked)
 {
     const std::string out = folder.Path("out.zolp");
-    const std::string pronto = File("codes.txt", "Power: 900A 006D 0000 0001 04FB 08F7\n");
+    const std::string pronto = File("codes.txt", "Power: 900A 006D 0000 0001 04FB 09F6\n");
     EXPECT_EQ(RunCli({"import", "--format", "pronto", Program(), pronto, out}).status, 0);
     const CliResult wrong = RunCli({"import", "--format=lirc", Program(), pronto, out});
     EXPECT_EQ(wrong.status, 1);

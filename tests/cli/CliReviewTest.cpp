@@ -41,13 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
             "NotesAloneStillSucceed",
             {"B1 0 2", "XBL1|Luz", "M2 N12", "XML2|Cine", "N12 20DF10EF R 1", "XNL12|TV", "S4 PWR", "XSL4|Proyector"},
             0,
-            "NOTA\tLISTA DE COMANDOS SERIAL: fila 1, columna N\xC3\xBAmero de comando\tNinguna macro usa "
+            "NOTA\tLISTA DE COMANDOS SERIAL, fila 1, columna N\xC3\xBAmero de comando\tNinguna macro usa "
             "este comando: el controlador lo guarda pero nada lo emite.\n",
             ""},
         ReviewCliCase{"MissingMacroIsAnError",
                       {"B1 0 2 7", "XBL1|Luz", "M2 N12", "XML2|Cine", "N12 20DF10EF R 1", "XNL12|TV"},
                       1,
-                      "ERROR\tLISTA DE BOTONES: fila 1, columna Macros\tLa macro 7 no existe en LISTA DE "
+                      "ERROR\tLISTA DE BOTONES, fila 1, columna Macros\tLa macro 7 no existe en LISTA DE "
                       "MACROS. Agregue esa macro o qu\xC3\xADtela de la lista del bot\xC3\xB3n.\n",
                       ""},
         ReviewCliCase{"UnreadableLinesAreReportedAndFail",

@@ -1,8 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "records/RecordKind.h"
+#include "records/RowNumbers.h"
 
 namespace {
+
+const RecordKind& KindOfLetter(char letter)
+{
+    for (const RecordKind* kind : AllRecordKinds())
+        if (kind->Letter() == letter)
+            return *kind;
+    throw std::logic_error("no such kind");
+}
 
 TEST(AllRecordKinds, RegistryOrder)
 {
@@ -18,6 +29,43 @@ TEST(AllRecordKinds, NewRowsHoldEveryField)
         EXPECT_EQ(kind->NewRow().size(), static_cast<size_t>(kind->ColumnCount() + kind->HiddenFields()))
             << kind->Letter();
     }
+}
+
+// A new row of each kind with row buttons saves as it stands once the cell
+// only the user can fill (code, macros, steps, text) is filled: its number
+// follows the highest of the table, the other cells hold valid defaults.
+TEST(AllRecordKinds, NewRowsAreValidOnceTheirContentIsFilled)
+{
+    const struct {
+        char kind;
+        const char* existing; // a row numbered 7 already in the table
+        int column;           // the content the user fills
+        const char* text;     // what the user types
+    } cases[] = {
+        {'B', "B7 0 1", 3, "1"},
+        {'M', "M7 N1", 2, "N1"},
+        {'N', "N7 20DF10EF N 2", 2, "20DF10EF"},
+        {'S', "S7 PWR", 2, "PWR"},
+        {'A', "A7 20DF10EF", 2, "20DF10EF"},
+    };
+    for (const auto& c : cases) {
+        const RecordKind& kind = KindOfLetter(c.kind);
+        SCOPED_TRACE(c.kind);
+        Rows rows;
+        Messages messages;
+        kind.Load({c.existing}, rows, messages);
+        ASSERT_EQ(rows.size(), 1u);
+        Row row = NewNumberedRow(kind, rows);
+        EXPECT_EQ(row[static_cast<std::size_t>(kind.NumberColumn())], "8");
+        row[0] = "Nueva";
+        row[static_cast<std::size_t>(c.column)] = c.text;
+        const auto fault = FirstFault(kind, {row});
+        EXPECT_FALSE(fault) << fault->message;
+    }
+    EXPECT_EQ(NewNumberedRow(KindOfLetter('N'), {})[1], "1");
+    EXPECT_EQ(KindOfLetter('B').NewRow()[2], "PULSADO");
+    EXPECT_EQ(KindOfLetter('N').NewRow()[3], "R");
+    EXPECT_EQ(KindOfLetter('N').NewRow()[4], "1");
 }
 
 // Kinds that take no part in Merge leave their rows alone; the others read

@@ -23,9 +23,9 @@ std::string WriteQuestion(const std::string& name, size_t lines)
            " l\xEDneas). \xBFGrabar?";
 }
 
-const std::string kDiscardQuestion =
+const std::string kUnsavedQuestion =
     "El programa fue modificado y no guardado. \xBF"
-    "Desea continuar?";
+    "Desea guardar los cambios?";
 
 ProgramLines WithoutLabels(ProgramLines lines)
 {
@@ -151,12 +151,12 @@ TEST_F(ControllerCommandsTest, ReadingWithChangesAsksFirst)
     controller.Store("N4 20DF10EF R 1");
     const ProgramLines program = CollectProgramLines(false);
 
-    wxTEST_DIALOG(Command(kReadFromControllerCommand), ExpectMessageBox("ATENCION", kDiscardQuestion, wxNO));
+    wxTEST_DIALOG(Command(kReadFromControllerCommand), ExpectMessageBox("ATENCION", kUnsavedQuestion, wxCANCEL));
     EXPECT_TRUE(controller.CommandsReceived().empty());
     EXPECT_EQ(CollectProgramLines(false), program);
     EXPECT_TRUE(AnyModified());
 
-    wxTEST_DIALOG(Command(kReadFromControllerCommand), ExpectMessageBox("ATENCION", kDiscardQuestion, wxYES));
+    wxTEST_DIALOG(Command(kReadFromControllerCommand), ExpectMessageBox("ATENCION", kUnsavedQuestion, wxNO));
     EXPECT_EQ(Get<ListaBotones>().GetGrid()->GetNumberRows(), 0);
     EXPECT_EQ(Get<ListaComandosIRNEC>().GetGrid()->GetCellValue(0, 0), "IRNEC4");
     EXPECT_FALSE(AnyModified());

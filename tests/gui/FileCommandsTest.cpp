@@ -18,9 +18,9 @@ namespace {
 
 using FileCommandsTest = EditorTest;
 
-const std::string kDiscardQuestion =
+const std::string kUnsavedQuestion =
     "El programa fue modificado y no guardado. \xBF"
-    "Desea continuar?";
+    "Desea guardar los cambios?";
 
 enum class Dialog { Open, Save };
 
@@ -179,7 +179,7 @@ TEST_F(FileCommandsTest, CancellingADialogChangesNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         if (c.asksFirst) {
-            wxTEST_DIALOG(Command(c.command), ExpectMessageBox("ATENCION", kDiscardQuestion, wxYES),
+            wxTEST_DIALOG(Command(c.command), ExpectMessageBox("ATENCION", kUnsavedQuestion, wxNO),
                           ExpectProgramFileDialog(c.dialog, wxString(), wxID_CANCEL));
         } else {
             wxTEST_DIALOG(Command(c.command), ExpectProgramFileDialog(c.dialog, wxString(), wxID_CANCEL));
@@ -209,7 +209,7 @@ TEST_F(FileCommandsTest, OpenWithChangesAnsweredNoKeepsEverything)
     LoadAllFromProgram({"N9 20DF10EF R 1"});
     frame->SetCurrentFileName(PathOf("antes.zolp"));
     const ProgramLines program = CollectProgramLines(false);
-    wxTEST_DIALOG(Command(wxID_OPEN), ExpectMessageBox("ATENCION", kDiscardQuestion, wxNO));
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectMessageBox("ATENCION", kUnsavedQuestion, wxCANCEL));
     EXPECT_EQ(CollectProgramLines(false), program);
     EXPECT_EQ(frame->GetCurrentFileName(), PathOf("antes.zolp"));
     EXPECT_TRUE(AnyModified());
@@ -293,7 +293,7 @@ TEST_F(FileCommandsTest, NewClearsTablesFlagsAndName)
 {
     LoadAllFromProgram(ExampleProgram());
     frame->SetCurrentFileName(PathOf("casa.zolp"));
-    wxTEST_DIALOG(Command(wxID_NEW), ExpectMessageBox("ATENCION", kDiscardQuestion, wxYES));
+    wxTEST_DIALOG(Command(wxID_NEW), ExpectMessageBox("ATENCION", kUnsavedQuestion, wxNO));
     EXPECT_EQ(frame->GetCurrentFileName(), wxString());
     EXPECT_FALSE(AnyModified());
     // Twelve remote parameters at their defaults, no speed, no other row.

@@ -4,6 +4,7 @@
 
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "app/EditCommands.h"
 #include "app/FindDialog.h"
@@ -70,6 +71,59 @@ TEST_F(FindAndGoToTest, CtrlFFindsAcrossTablesWithNextAndPrevious)
     EXPECT_FALSE(find.Find(true));
     EXPECT_EQ(FromWx(find.Status()), "No se encontr\xF3 \"zzz\"");
     EXPECT_EQ(CurrentTable(), &Get<ListaComandosSerial>());
+}
+
+// Typing goes on in the box after a hit: a new word and Enter find it, never
+// edit the cell found before; Shift+Enter goes back; the box never covers the
+// hit; Escape leaves the keyboard to the table, with the cursor on the hit.
+TEST_F(FindAndGoToTest, TheFindBoxKeepsTheTypingAndNeverEditsACell)
+{
+    LoadAllFromProgram(ExampleProgram());
+    Command(wxID_FIND);
+    ASSERT_TRUE(YieldUntil([&] { return FindWindowOf(frame) && FindWindowOf(frame)->IsShown(); }));
+    hFindDialog& find = *FindWindowOf(frame);
+    wxGrid& serial = *Get<ListaComandosSerial>().GetGrid();
+    const wxString before = serial.GetCellValue(1, 2);
+    auto cursorCellOnScreen = [](wxGrid& grid) {
+        wxRect cell = grid.CellToRect(grid.GetGridCursorRow(), grid.GetGridCursorCol());
+        cell.SetPosition(grid.GetGridWindow()->ClientToScreen(grid.CalcScrolledPosition(cell.GetPosition())));
+        return cell;
+    };
+
+    wxUIActionSimulator input;
+    // The keyboard follows the pointer on a bare X display.
+    input.MouseMove(find.Text()->GetScreenRect().GetLeftTop() + wxPoint(5, 5));
+    find.Text()->SetFocus();
+    YieldBriefly();
+    input.Text("pwr off");
+    input.Char(WXK_RETURN);
+    ASSERT_TRUE(YieldUntil([&] { return CurrentTable() == &Get<ListaComandosSerial>(); }));
+    EXPECT_EQ(serial.GetGridCursorCoords(), wxGridCellCoords(1, 2));
+    EXPECT_FALSE(find.GetScreenRect().Intersects(cursorCellOnScreen(serial)));
+
+    // More typing goes into the box, never into the cell found.
+    input.MouseMove(find.Text()->GetScreenRect().GetLeftTop() + wxPoint(5, 5));
+    YieldBriefly();
+    input.Text("zz");
+    ASSERT_TRUE(YieldUntil([&] { return find.Text()->GetValue().EndsWith("zz"); })) << find.Text()->GetValue();
+    EXPECT_EQ(serial.GetCellValue(1, 2), before);
+    find.Text()->SetValue("tv");
+    input.Char(WXK_RETURN);
+    // After the serial commands come the IR aliases ("Mando TV").
+    ASSERT_TRUE(YieldUntil([&] { return CurrentTable() == &Get<ListaAliasIR>(); }));
+    EXPECT_EQ(serial.GetCellValue(1, 2), before);
+    EXPECT_FALSE(serial.IsCellEditControlShown());
+    EXPECT_EQ(FromWx(find.Text()->GetValue()), "tv");
+    EXPECT_FALSE(find.GetScreenRect().Intersects(cursorCellOnScreen(*Get<ListaAliasIR>().GetGrid())));
+
+    input.Char(WXK_RETURN, wxMOD_SHIFT);
+    ASSERT_TRUE(YieldUntil([&] { return CurrentTable() == &Get<ListaComandosIRNEC>(); }));
+    EXPECT_EQ(Get<ListaComandosIRNEC>().GetGrid()->GetGridCursorCoords(), wxGridCellCoords(2, 0));
+
+    input.Char(WXK_ESCAPE);
+    ASSERT_TRUE(YieldUntil([&] { return !find.IsShown(); }));
+    EXPECT_EQ(CurrentTable(), &Get<ListaComandosIRNEC>());
+    EXPECT_EQ(Get<ListaComandosIRNEC>().GetGrid()->GetGridCursorCoords(), wxGridCellCoords(2, 0));
 }
 
 TEST_F(FindAndGoToTest, GoToShowsEachTableAndRowsShowTheirNumbers)

@@ -101,12 +101,18 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts)
              "digos IR...",
              "Agrega comandos NEC desde archivos de c\xF3"
              "digos de otras herramientas"},
+            {122,
+             "E&xportar c\xF3"
+             "digos IR...",
+             "Guarda los c\xF3"
+             "digos NEC del programa en un archivo de Flipper Zero (.ir)"},
             {120, "Re&visar programa\tF7", "Busca en todo el programa lo que el controlador no har\xE1 como se espera"},
             {wxID_SAVE, "&Guardar\tCtrl+S", "Guarda el programa en disco"},
             {wxID_SAVEAS, "Guardar &como ...\tCtrl+Shift+S", "Guarda el programa en disco con otro nombre"},
             {wxID_SEPARATOR, "", ""},
             {101, "&Recuperar desde el controlador", "Obtiene el programa grabado en la memoria en el controlador"},
             {102, "&Grabar en el controlador", "Graba el programa en la memoria del controlador"},
+            {104, "&Comparar con el controlador", "Muestra en qu\xE9 difiere el programa del controlador del abierto"},
             {wxID_SEPARATOR, "", ""},
             {wxID_EXIT, "&Salir\tCtrl+Q", "Sale del programa"},
         },
@@ -123,7 +129,8 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts)
               {2004, "Buscar &anterior\tShift+F3", "Va a la celda anterior con el texto"},
           },
       help[] = {
-          {100, "Ver la ayuda", "Abre el archivo de ayuda"},
+          {100, "Ver la ayuda\tF1", "Abre el archivo de ayuda"},
+          {105, "&Mensajes", "Muestra los mensajes de esta sesi\xF3n, el m\xE1s reciente primero"},
           {wxID_SEPARATOR, "", ""},
           {wxID_ABOUT, "&Acerca de Zentrola", "Muestra informaci\xF3n de la versi\xF3n"},
       };
@@ -177,7 +184,7 @@ TEST_F(MainFrameTest, VerticalToolbarWithSixTools)
         {120, "Revisar", "Revisar programa",
          "Busca en todo el programa lo que el controlador no har\xE1 como se espera"},
         {wxID_SEPARATOR, "", "", ""},
-        {102, "Grabar", "&Grabar en el controlador", "Graba el programa en la memoria del controlador"},
+        {102, "Grabar", "Grabar en el controlador", "Graba el programa en la memoria del controlador"},
         {wxID_SEPARATOR, "", "", ""},
         {100, "Ayuda", "Ayuda", "Muestra la ayuda"},
     };
@@ -209,9 +216,9 @@ TEST_F(MainFrameTest, AboutShowsTheVersionOfThisBuild)
     wxTEST_DIALOG(frame->ProcessWindowEvent(about), ExpectMessageBox("Acerca de Zentrola", message, wxOK));
 }
 
-const std::string kDiscardQuestion =
+const std::string kUnsavedQuestion =
     "El programa fue modificado y no guardado. \xBF"
-    "Desea continuar?";
+    "Desea guardar los cambios?";
 
 TEST_F(MainFrameTest, ClosingWithoutChangesAsksNothing)
 {
@@ -221,15 +228,18 @@ TEST_F(MainFrameTest, ClosingWithoutChangesAsksNothing)
 
 TEST_F(MainFrameTest, ClosingWithChangesAsks)
 {
+    // "Guardar" on a program without a name asks for one; cancelling that
+    // keeps the window.
     const struct {
         const char* how;
         bool quitCommand;
         int answer;
         bool closes;
     } cases[] = {
-        {"close box, No", false, wxNO, false},
-        {"Salir, No", true, wxNO, false},
-        {"close box, Yes", false, wxYES, true},
+        {"close box, Cancelar", false, wxCANCEL, false},
+        {"Salir, Cancelar", true, wxCANCEL, false},
+        {"close box, Guardar, no name given", false, wxYES, false},
+        {"close box, Descartar cambios", false, wxNO, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -237,9 +247,12 @@ TEST_F(MainFrameTest, ClosingWithChangesAsks)
         table->SetModified(true);
         if (c.quitCommand) {
             wxCommandEvent quit(wxEVT_MENU, wxID_EXIT);
-            wxTEST_DIALOG(frame->ProcessWindowEvent(quit), ExpectMessageBox("ATENCION", kDiscardQuestion, c.answer));
+            wxTEST_DIALOG(frame->ProcessWindowEvent(quit), ExpectMessageBox("ATENCION", kUnsavedQuestion, c.answer));
+        } else if (c.answer == wxYES) {
+            wxTEST_DIALOG(frame->Close(), ExpectMessageBox("ATENCION", kUnsavedQuestion, c.answer),
+                          ExpectFileDialog(wxString(), wxID_CANCEL));
         } else {
-            wxTEST_DIALOG(frame->Close(), ExpectMessageBox("ATENCION", kDiscardQuestion, c.answer));
+            wxTEST_DIALOG(frame->Close(), ExpectMessageBox("ATENCION", kUnsavedQuestion, c.answer));
         }
         EXPECT_EQ(Closed(), c.closes);
         if (!c.closes) {
@@ -251,12 +264,12 @@ TEST_F(MainFrameTest, ClosingWithChangesAsks)
 TEST_F(MainFrameTest, AnEditInProgressCountsAsAChange)
 {
     TypeIntoCell(*table->GetGrid(), 0, 0, "Radio");
-    wxTEST_DIALOG(frame->Close(), ExpectMessageBox("ATENCION", kDiscardQuestion, wxNO));
+    wxTEST_DIALOG(frame->Close(), ExpectMessageBox("ATENCION", kUnsavedQuestion, wxCANCEL));
     EXPECT_FALSE(Closed());
     EXPECT_EQ(table->GetGrid()->GetCellValue(0, 0), "Radio");
 }
 
-TEST_F(MainFrameTest, TheQuestionIsAskedOverTheMainWindowWithNoAsDefault)
+TEST_F(MainFrameTest, TheQuestionIsAskedOverTheMainWindowWithGuardarAsDefault)
 {
     table->SetModified(true);
     class Inspect : public wxExpectModalBase<wxMessageDialog, Inspect> {
@@ -265,10 +278,11 @@ TEST_F(MainFrameTest, TheQuestionIsAskedOverTheMainWindowWithNoAsDefault)
         {
             const long style = dialog->GetMessageDialogStyle();
             EXPECT_TRUE(style & wxYES_NO);
-            EXPECT_TRUE(style & wxNO_DEFAULT);
+            EXPECT_TRUE(style & wxCANCEL);
+            EXPECT_FALSE(style & wxNO_DEFAULT);
             EXPECT_TRUE(style & wxICON_QUESTION);
             EXPECT_EQ(dialog->GetParent(), MainWindow());
-            return wxID_NO;
+            return wxID_CANCEL;
         }
     };
     wxTEST_DIALOG(frame->Close(), Inspect());

@@ -14,6 +14,7 @@
 #include <wx/toolbar.h>
 
 #include "app/CommandIds.h"
+#include "app/ExportCommand.h"
 #include "app/ImportCommand.h"
 #include "app/ImportDialog.h"
 #include "app/ReviewWindow.h"
@@ -22,6 +23,7 @@
 #include "tables/ListaComandosSerial.h"
 #include "tables/ListaMacros.h"
 #include "tables/UndoHistory.h"
+#include "irformats/SourceFormat.h"
 #include "tests/gui/EditorFixture.h"
 
 namespace {
@@ -73,7 +75,9 @@ TEST_F(ReviewCommandsTest, ReviewListsFindingsAndActivatingOneGoesToItsCell)
     auto* window = dynamic_cast<ReviewWindow*>(wxWindow::FindWindowByName("ReviewWindow", frame));
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsShown());
-    EXPECT_FALSE(window->IsModal());
+    // A pane below the tables, not a window over them.
+    EXPECT_EQ(window->GetParent(), frame);
+    EXPECT_FALSE(window->GetScreenRect().Intersects(frame->GetColumn()->GetScreenRect()));
     const Findings& findings = window->Shown();
     ASSERT_EQ(window->List()->GetItemCount(), static_cast<int>(findings.size()));
     // The button's missing macro 9 and the NEC code without inverted command.
@@ -82,7 +86,7 @@ TEST_F(ReviewCommandsTest, ReviewListsFindingsAndActivatingOneGoesToItsCell)
     });
     ASSERT_NE(missing, findings.end());
     const long item = static_cast<long>(missing - findings.begin());
-    EXPECT_EQ(FromWx(window->List()->GetItemText(item, 1)), "LISTA DE BOTONES: fila 2, columna Macros");
+    EXPECT_EQ(FromWx(window->List()->GetItemText(item, 1)), "LISTA DE BOTONES, fila 2, columna Macros");
 
     wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, window->List()->GetId());
     activated.SetEventObject(window->List());
@@ -149,11 +153,11 @@ TEST_F(ReviewCommandsTest, WriteQuestionListsErrorsAndWarnings)
     SimController& controller = StartSim();
     std::string question;
     wxTEST_DIALOG(Command(kWriteToControllerCommand), ExpectQuestion(&question, wxID_NO));
-    EXPECT_NE(question.find("\nRevisar programa encuentra 1 error, 1 aviso:\nERROR LISTA DE BOTONES: fila 2, columna "
+    EXPECT_NE(question.find("\nRevisar programa encuentra 1 error, 1 aviso:\nERROR LISTA DE BOTONES, fila 2, columna "
                             "Macros: La macro 9 no existe"),
               std::string::npos)
         << question;
-    EXPECT_NE(question.find("\nAVISO LISTA DE COMANDOS INFRARROJOS NEC: fila 2, columna C\xF3"
+    EXPECT_NE(question.find("\nAVISO LISTA DE COMANDOS INFRARROJOS NEC, fila 2, columna C\xF3"
                             "digo NEC: "),
               std::string::npos)
         << question;
@@ -190,7 +194,7 @@ TEST_F(ReviewCommandsTest, ImportShowsThePreviewAndAddsRowsOnlyWhenAccepted)
     SetAllModified(false);
     const std::string source = (folder / "tv.ir").string();
     std::ofstream(source) << "Filetype: IR signals file\nVersion: 1\n#\nname: Power\ntype: parsed\nprotocol: NEC\n"
-                             "address: 04 00 00 00\ncommand: 08 00 00 00\n#\nname: TV/AV\ntype: parsed\n"
+                             "address: 04 00 00 00\ncommand: 09 00 00 00\n#\nname: TV/AV\ntype: parsed\n"
                              "protocol: NECext\naddress: 04 00 00 00\ncommand: 0B 00 00 00\n#\nname: Sam\n"
                              "type: parsed\nprotocol: Samsung32\naddress: 07 00 00 00\ncommand: 02 00 00 00\n";
     std::size_t shown = 0;
@@ -223,6 +227,29 @@ TEST_F(ReviewCommandsTest, ImportShowsThePreviewAndAddsRowsOnlyWhenAccepted)
     EXPECT_FALSE(Get<ListaComandosIRNEC>().IsModified());
     ASSERT_TRUE(RedoEdit());
     EXPECT_EQ(nec->GetNumberRows(), 4);
+}
+
+// "Exportar códigos IR..." writes what `zentrola-cli export` writes: reading
+// the file back gives the program's codes with their labels.
+TEST_F(ReviewCommandsTest, ExportWritesTheProgramsCodesToAFlipperFile)
+{
+    LoadAllFromProgram(
+        {"N1 20DF10EF R 1", "XNL1|TV encender", "N2 20DF906F R 1", "XNL2|Mute", "A1 20DF40BF", "XAL1|Volumen"});
+    const std::string path = (folder / "casa.ir").string();
+    ASSERT_TRUE(ExportCodesTo(path));
+    const SourceReading back = ReadSource(path, "");
+    ASSERT_EQ(back.codes.size(), 3u);
+    EXPECT_EQ(back.codes[0].code, 0x20DF10EFu);
+    EXPECT_EQ(back.codes[2].code, 0x20DF40BFu);
+    EXPECT_EQ(Status(*frame, 0),
+              "Exportados 3 c\xF3"
+              "digos NEC a casa.ir");
+
+    ClearAllRows();
+    LoadAllFromProgram({"S1 PWR"});
+    wxTEST_DIALOG(EXPECT_FALSE(ExportCodesTo((folder / "nada.ir").string())),
+                  ExpectMessage("Ning\xFAn c\xF3"
+                                "digo NEC para exportar: no se escribe el archivo."));
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "program/wx/WxText.h"
 #include "tables/ListaComandosIRNEC.h"
 #include "tables/ListaComandosSerial.h"
+#include "tables/FindInTables.h"
 #include "tables/ListaVelocidadesSerial.h"
 #include "tables/RowCommands.h"
+#include "tables/RowQuestions.h"
 #include "tables/UndoHistory.h"
 #include "tests/gui/EditorFixture.h"
 #include "tests/support/SampleTables.h"
@@ -51,7 +53,8 @@ TEST_F(RowCommandsTest, EachRowButtonIsOneStepAndLeavesTheCursorOnItsRow)
         std::vector<std::string> numbers;
         int cursorAfter;
     } cases[] = {
-        {"insert above", 1, kInsertRowButtonId, {"1", "", "2", "3"}, 1},
+        // A new row is numbered after the highest.
+        {"insert above", 1, kInsertRowButtonId, {"1", "4", "2", "3"}, 1},
         // The copy takes the next number no row has.
         {"duplicate", 0, kDuplicateRowButtonId, {"1", "4", "2", "3"}, 1},
         {"move up", 2, kMoveRowUpButtonId, {"1", "3", "2"}, 1},
@@ -70,6 +73,44 @@ TEST_F(RowCommandsTest, EachRowButtonIsOneStepAndLeavesTheCursorOnItsRow)
     // "Agregar" also puts the cursor on the new row's first cell.
     Press(serial, kAddRowButtonId);
     EXPECT_EQ(grid.GetGridCursorCoords(), wxGridCellCoords(3, 0));
+}
+
+// "Eliminar" takes the rows of the selected cells, else the cursor's row in
+// the table being worked in; with nothing chosen it says what to choose.
+TEST_F(RowCommandsTest, EliminarDeletesTheRowsOfTheSelectedCells)
+{
+    enum class Choice { CellBlock, CursorCell, Nothing };
+    const struct {
+        Choice choice;
+        std::vector<std::string> left;
+    } cases[] = {
+        {Choice::CellBlock, {"1", "4"}},
+        {Choice::CursorCell, {"1", "2", "4"}},
+        {Choice::Nothing, {"1", "2", "3", "4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.choice));
+        ClearAllRows();
+        LoadAllFromProgram({"S1 A", "S2 B", "S3 C", "S4 D"});
+        auto& serial = Get<ListaComandosSerial>();
+        wxGrid& grid = *serial.GetGrid();
+        switch (c.choice) {
+        case Choice::CellBlock:
+            grid.SelectBlock(1, 2, 2, 2);
+            wxTEST_DIALOG(Press(serial, kDeleteRowButtonId), wxExpectModal<wxMessageDialog>(wxID_YES));
+            break;
+        case Choice::CursorCell:
+            SetCurrentTable(&serial);
+            grid.SetGridCursor(2, 2);
+            Press(serial, kDeleteRowButtonId);
+            break;
+        case Choice::Nothing:
+            SetCurrentTable(nullptr);
+            wxTEST_DIALOG(Press(serial, kDeleteRowButtonId), ExpectMessage(kNothingToDeleteMessage));
+            break;
+        }
+        EXPECT_EQ(Numbers(serial), c.left);
+    }
 }
 
 TEST_F(RowCommandsTest, RowsTravelAsProgramTextOnTheClipboard)

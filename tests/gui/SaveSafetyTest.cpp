@@ -12,6 +12,7 @@
 #include "app/FileSystemName.h"
 #include "app/MyApp.h"
 #include "app/StartupArguments.h"
+#include "app/UnexpectedFailure.h"
 #include "program/ProgramFile.h"
 #include "tests/gui/EditorFixture.h"
 
@@ -105,6 +106,25 @@ TEST(StartupArgumentsTest, TheToolkitGetsOnlyValidTextTheProgramEveryByte)
     const std::vector<char*> forToolkit = KeepStartupArguments(3, argv);
     EXPECT_EQ(forToolkit, (std::vector<char*>{argv[0], argv[2], nullptr}));
     EXPECT_EQ(StartupArguments(), (std::vector<std::string>{program, latin, utf8}));
+}
+
+// A failure nothing else caught is told in Spanish, with a rescue copy of
+// the open program (unsaved changes included) beside its file.
+TEST_F(SaveSafetyTest, AnUnexpectedFailureSavesARescueCopyAndSaysWhere)
+{
+    OpenAndEdit("casa.zolp");
+    const std::string rescue = (folder / "casa.rescate.zolp").string();
+    try {
+        throw std::runtime_error("prueba");
+    } catch (...) {
+        wxTEST_DIALOG(ReportUnexpectedFailure(CurrentExceptionText()),
+                      ExpectMessage("Zentrola encontr\xF3 un error inesperado: prueba\n"
+                                    "Se guard\xF3 una copia del programa abierto en:\n" +
+                                    rescue));
+    }
+    EXPECT_EQ(Bytes("casa.rescate.zolp"), JoinProgramText(CollectProgramLines(false)));
+    EXPECT_NE(Bytes("casa.rescate.zolp").find("B2 0 1"), std::string::npos);
+    EXPECT_NE(Bytes("casa.zolp").find("B1 0 1"), std::string::npos) << "the file itself is untouched";
 }
 
 } // namespace

@@ -75,15 +75,16 @@ TEST_F(HelpDocumentTest, BesideTheExecutableFirstThenTheDataFolder)
     EXPECT_EQ(FindHelpDocument(executable), root + "/bin/Zentrola.pdf");
 }
 
-// Help never fails in silence: a missing guide or a viewer that cannot start
-// is told with the place of the guide.
+// Help never fails in silence: a missing guide or a guide no viewer opened
+// is told with the place of the guide, and its folder can be opened.
 TEST_F(HelpDocumentTest, AFailedLaunchTellsWhereTheGuideIs)
 {
     std::vector<wxString> launched;
-    const auto viewer = [&](bool starts) {
-        return [&launched, starts](const wxString& document) {
-            launched.push_back(document);
-            return starts;
+    const auto viewer = [&](bool opens) {
+        return [&launched, opens](const wxString& path, const std::function<void()>& failed) {
+            launched.push_back(path);
+            if (!opens)
+                failed();
         };
     };
     wxTEST_DIALOG(OpenHelpDocument(executable, viewer(true)), ExpectMessage("No se encuentra la gu\xED"
@@ -93,12 +94,15 @@ TEST_F(HelpDocumentTest, AFailedLaunchTellsWhereTheGuideIs)
 
     Touch(root + "/bin/Zentrola.pdf");
     OpenHelpDocument(executable, viewer(true)); // any message would fail the test
-    wxTEST_DIALOG(OpenHelpDocument(executable, viewer(false)),
-                  ExpectMessage("No se pudo abrir la gu\xED"
-                                "a con el visor del sistema.\n\xC1"
-                                "brala con un visor de PDF:\n" +
-                                std::string(root.utf8_str()) + "/bin/Zentrola.pdf"));
+    const std::string told =
+        "No se pudo abrir la gu\xED"
+        "a con el visor del sistema.\n\xC1"
+        "brala con un visor de PDF:\n" +
+        std::string(root.utf8_str()) + "/bin/Zentrola.pdf";
+    wxTEST_DIALOG(OpenHelpDocument(executable, viewer(false)), ExpectMessageBox("Zentrola", told, wxNO));
     EXPECT_EQ(launched, (std::vector<wxString>{root + "/bin/Zentrola.pdf", root + "/bin/Zentrola.pdf"}));
+    wxTEST_DIALOG(OpenHelpDocument(executable, viewer(false)), ExpectMessageBox("Zentrola", told, wxYES));
+    EXPECT_EQ(launched.back(), root + "/bin") << "the folder of the guide";
 }
 
 // The static text showing this text, if any.

@@ -7,8 +7,8 @@
 #include <wx/stockitem.h>
 #include <wx/translation.h>
 
-#include "app/ConfirmDiscardChanges.h"
 #include "app/FileQuestions.h"
+#include "app/UnsavedChangesQuestion.h"
 #include "app/WriteQuestion.h"
 #include "app/SpanishTexts.h"
 #include "program/wx/WxText.h"
@@ -79,15 +79,56 @@ TEST_F(SpanishDialogsTest, TheToolkitsOwnTextsAreSpanish)
         wxTranslations::Set(nullptr);
 }
 
-TEST_F(SpanishDialogsTest, TheDiscardQuestionSaysWhatItsButtonsDo)
+// Answers the question about unsaved changes and keeps its three labels.
+class ExpectUnsavedQuestion : public wxExpectModalBase<wxMessageDialog, ExpectUnsavedQuestion> {
+public:
+    ExpectUnsavedQuestion(int answer, std::vector<wxString>& labels) : answer(answer), labels(labels) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_EQ(FromWx(dialog->GetMessage()),
+                  "El programa fue modificado y no guardado. \xBF"
+                  "Desea guardar los cambios?");
+        labels = {dialog->GetYesLabel(), dialog->GetNoLabel(), dialog->GetCancelLabel()};
+        return answer;
+    }
+
+private:
+    int answer;
+    std::vector<wxString>& labels;
+};
+
+// Closing, "Nuevo", "Abrir" and reading the controller ask the same question:
+// "Guardar" saves and goes on, "Descartar cambios" goes on, "Cancelar" stops.
+TEST_F(SpanishDialogsTest, UnsavedChangesCanBeSavedDiscardedOrKept)
 {
-    LoadAllFromProgram({"S1 PWR"});
-    wxString yes, no;
-    wxTEST_DIALOG(EXPECT_TRUE(ConfirmDiscardChanges()), ExpectQuestion("El programa fue modificado y no guardado. \xBF"
-                                                                       "Desea continuar?",
-                                                                       wxID_NO, yes, no));
-    EXPECT_EQ(yes, "Descartar cambios");
-    EXPECT_EQ(no, "Cancelar");
+    const struct {
+        int answer;
+        bool dropped, saved;
+    } cases[] = {
+        {wxID_YES, true, true},
+        {wxID_NO, true, false},
+        {wxID_CANCEL, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const wxString path = WriteFile("casa.zolp", {"S1 PWR"});
+        frame->SetCurrentFileName(path);
+        LoadAllFromProgram({"S1 PWR", "S2 MUTE"});
+        std::vector<wxString> labels;
+        wxTEST_DIALOG(EXPECT_EQ(OpenProgramMayBeDropped(*frame), c.dropped), ExpectUnsavedQuestion(c.answer, labels));
+        ASSERT_EQ(labels.size(), 3u);
+        EXPECT_EQ(Plain(labels[0]), "Guardar");
+        EXPECT_EQ(Plain(labels[1]), "Descartar cambios");
+        EXPECT_EQ(Plain(labels[2]), "Cancelar");
+        // Alt+G and Alt+D: the mnemonic mark (the toolkit's own on GTK).
+        EXPECT_TRUE(labels[0].StartsWith("&") || labels[0].StartsWith("_")) << labels[0];
+        ProgramLines onDisk;
+        ASSERT_TRUE(ReadProgramFile(FromWx(path), onDisk));
+        EXPECT_EQ(onDisk.size() > 1, c.saved);
+        EXPECT_EQ(AnyModified(), !c.saved);
+    }
 }
 
 // Without the toolkit's catalogue (or with a desktop in another language) the

@@ -5,7 +5,7 @@
 #include <wx/button.h>
 #include <wx/uiaction.h>
 
-#include "app/ConfirmDiscardChanges.h"
+#include "app/UnsavedChangesQuestion.h"
 #include "app/FileCommands.h"
 #include "program/wx/WxText.h"
 #include "tables/ListaBotones.h"
@@ -104,7 +104,7 @@ TEST_F(UndoTest, TheCursorGoesToTheChangeAndTheModifiedMarkFollowsTheSave)
     EXPECT_TRUE(nec.IsModified());
     Redo();
     EXPECT_FALSE(AnyModified()) << "back at the saved state";
-    EXPECT_FALSE(ConfirmDiscardChanges()) << "closing now asks nothing";
+    EXPECT_TRUE(OpenProgramMayBeDropped(*frame)) << "closing now asks nothing";
 }
 
 TEST_F(UndoTest, AMergeIsOneStepAndOpenStartsAFreshHistory)

@@ -34,7 +34,12 @@ TEST(CleanLabel, KeepsTheRuleAndShowsWhatChanged)
         {"TV/AV", "TV-AV"},
         {"CH+ / UP", "CH+ - UP"},
         {"Vol.  Up!", "Vol_ Up_"},
-        {"Canci\xF3n \xD1u", "Cancion \xD1u"},
+        {"Canci\xF3n \xD1u", "Canci\xF3n \xD1u"},
+        {"Mute \xF1"
+         "and\xFA",
+         "Mute \xF1"
+         "and\xFA"},
+        {"Volum\xE8 \xC0", "Volume A"},
         {"  lead and trail  ", "lead and trail"},
         {"A very long name for a key on the remote", "A very long name for a k"},
         {"***", "___"},
@@ -63,11 +68,11 @@ TEST(PlanImport, NumbersAfterTheHighestCommandAndMapsTheRepeatStyle)
                       {"Raro", "x", "20DF10EF", "R", "1", ""}};
     const ImportPlan plan =
         PlanImport(nec,
-                   {Source({Code("Power", 0x20DF10EF), Code("Vol+", 0x20DF40BF, RepeatStyle::WholeFrame)}),
+                   {Source({Code("Power", 0x20DF8877), Code("Vol+", 0x20DF40BF, RepeatStyle::WholeFrame)}),
                     Source({Code("", 0x807F40BF)})},
                    {});
     ASSERT_EQ(plan.codes.size(), 3u);
-    EXPECT_EQ(plan.codes[0].row, (Row{"Power_2", "13", "20DF10EF", "R", "1", ""}));
+    EXPECT_EQ(plan.codes[0].row, (Row{"Power_2", "13", "20DF8877", "R", "1", ""}));
     EXPECT_EQ(plan.codes[1].row, (Row{"Vol+", "14", "20DF40BF", "N", "1", ""}));
     EXPECT_EQ(plan.codes[2].row, (Row{"IRNEC15", "15", "807F40BF", "R", "1", ""}));
     EXPECT_FALSE(HasWarnings(plan));
@@ -76,6 +81,21 @@ TEST(PlanImport, NumbersAfterTheHighestCommandAndMapsTheRepeatStyle)
     ApplyImport(plan, applied);
     ASSERT_EQ(applied.size(), 6u);
     EXPECT_EQ(applied[5][1], "15");
+}
+
+// A code the program already has, or that an earlier signal brought, is not
+// added again under another name; the skip is said.
+TEST(PlanImport, SkipsACodeAlreadyThereAndSaysWhere)
+{
+    const Rows nec = {{"TV encender", "1", "20df10ef", "R", "1", ""}};
+    const ImportPlan plan =
+        PlanImport(nec, {Source({Code("Power", 0x20DF10EF), Code("Mute", 0x20DF906F), Code("Power", 0x20DF906F)})}, {});
+    ASSERT_EQ(plan.codes.size(), 1u);
+    EXPECT_EQ(plan.codes[0].row, (Row{"Mute", "2", "20DF906F", "R", "1", ""}));
+    EXPECT_EQ(WarningLines(plan), (std::vector<std::string>{"Omitido: tv.ir, l\xEDnea 1 (Power): el c\xF3"
+                                                            "digo 20DF10EF ya est\xE1 en N1 (TV encender)",
+                                                            "Omitido: tv.ir, l\xEDnea 1 (Power): el c\xF3"
+                                                            "digo 20DF906F ya est\xE1 en N2 (Mute)"}));
 }
 
 TEST(PlanImport, NotInvertedCommandWarnsOrIsRepairedOnRequest)

@@ -85,11 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ProgramDocument& d) { d.Table(kButtons)[1][3] = "2 9 3"; },
                    {{E, kButtons, 1, 3, "La macro 9 no existe en LISTA DE MACROS"}}},
         ReviewCase{"RepeatedNumberSaysTheWinnerCannotBeKnown",
-                   [](ProgramDocument& d) { d.Table(kNec).push_back({"Otro", "012", "20DF10EF", "R", "1", ""}); },
+                   [](ProgramDocument& d) { d.Table(kNec).push_back({"Otro", "012", "20DF8877", "R", "1", ""}); },
                    {{E, kNec, 2, 1, "El n\xFAmero 12 ya est\xE1 en la fila 1"}}},
         ReviewCase{"RepeatedLabelIgnoresCase",
                    [](ProgramDocument& d) { d.Table(kNec)[1][0] = "televisor "; },
                    {{W, kNec, 1, 0, "La etiqueta \xABtelevisor\xBB ya est\xE1 en la fila 1"}}},
+        // As after learning the same key twice; used by a macro, so only the note.
+        ReviewCase{"RepeatedNecCodeIsNoted",
+                   [](ProgramDocument& d) { d.Table(kNec)[1][2] = "20df10ef"; },
+                   {{N, kNec, 1, 2, "El c\xF3" "digo 20DF10EF ya est\xE1 en la fila 1 (Televisor)"}}},
         ReviewCase{"ButtonWithoutMacros",
                    [](ProgramDocument& d) { d.Table(kButtons)[0][3] = " "; },
                    {{E, kButtons, 0, 3, "no tiene macros"}}},
@@ -124,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReviewCase{"UnusedCommandAndMacro",
                    [](ProgramDocument& d) {
                        d.Table(kButtons)[1][3] = "2";
-                       d.Table(kNec).push_back({"Suelto", "20", "20DF10EF", "R", "1", ""});
+                       d.Table(kNec).push_back({"Suelto", "20", "20DF8877", "R", "1", ""});
                    },
                    {{N, kMacros, 1, 1, "Ning\xFAn bot\xF3n usa esta macro"},
                     {N, kNec, 2, 1, "Ninguna macro usa"}}}),
@@ -146,7 +150,7 @@ TEST(FindingLine, SeverityPlaceAndMessageSeparatedByTabs)
     const Findings findings = ReviewProgram(ViewOf(document));
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(FindingLine(ViewOf(document), findings[0]),
-              "ERROR\tLISTA DE BOTONES: fila 1, columna Tipo\tCelda no v\xE1lida (valor no permitido): "
+              "ERROR\tLISTA DE BOTONES, fila 1, columna Tipo\tCelda no v\xE1lida (valor no permitido): "
               "Guardar y Grabar se detienen en ella hasta que se corrija.");
     EXPECT_TRUE(HasErrorOrWarning(findings));
     EXPECT_FALSE(HasErrorOrWarning({{Severity::Note, 0, 0, 0, "x"}}));
