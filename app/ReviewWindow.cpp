@@ -74,8 +74,10 @@ void ReviewWindow::Review()
     }
     // The message column as wide as its longest text: every message whole,
     // the list scrolls sideways when needed.
-    if (!findings.empty())
+    if (!findings.empty()) {
+        list->SetColumnWidth(1, wxLIST_AUTOSIZE);
         list->SetColumnWidth(2, wxLIST_AUTOSIZE);
+    }
     list->Thaw();
     summary->SetLabel(ToWx(FindingsSummary(findings)));
 }

@@ -12,7 +12,9 @@
 //   collect(load(write(collect(load(x))))) == collect(load(x)).
 //   Left out: a raw IR row with an empty number (from a bare "C" line) is
 //   written as "C", a space and its code, which reads back as a row whose
-//   number is the code; the table's line syntax cannot tell them apart.
+//   number is the code; the table's line syntax cannot tell them apart. And
+//   a raw IR code the controller cannot take is kept, and told again on
+//   every load.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +22,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "program/ProgramFile.h"
 #include "records/ProgramDocument.h"
+#include "records/RawIrRecords.h"
 
 namespace {
 
@@ -59,6 +62,19 @@ ProgramLines WithoutLabels(const ProgramLines& lines)
     return kept;
 }
 
+bool HasUnsendableRawCode(const ProgramDocument& document)
+{
+    for (int t = 0; t < document.TableCount(); ++t) {
+        if (document.Kind(t).Letter() != 'C')
+            continue;
+        for (const Row& row : document.Table(t)) {
+            if (!IsSendableRawCode(row[kRawIrCodeField]))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -73,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Messages messages;
     document.LoadAll(lines, messages);
     CheckRows(document);
-    const bool valid = !document.Validate() && !HasRawIrRowWithoutNumber(document);
+    const bool valid = !document.Validate() && !HasRawIrRowWithoutNumber(document) && !HasUnsendableRawCode(document);
     const ProgramLines saved = document.Collect(false);
     for (const std::string& line : saved)
         FUZZ_CHECK(!line.empty());
