@@ -28,7 +28,7 @@ using Findings = std::vector<Finding>;
 // "ERROR", "AVISO", "NOTA".
 std::string SeverityWord(Severity severity);
 
-// Where the finding is, for a person: "LISTA DE MACROS: fila 3, columna Comandos".
+// Where the finding is, for a person: "LISTA DE MACROS, fila 3, columna Comandos".
 std::string FindingPlace(const ProgramView& program, const Finding& finding);
 
 // One line: severity, tab, place, tab, message (line breaks of the message

@@ -17,6 +17,6 @@ std::string FindingsSummary(const Findings& findings);
 
 // The errors and warnings of the review as lines (Windows-1252): a heading
 // with their counts, the first kWriteWarningFindings, each on one line
-// ("ERROR LISTA DE MACROS: fila 3, columna Comandos: ..."), and how many
+// ("ERROR LISTA DE MACROS, fila 3, columna Comandos: ..."), and how many
 // more there are; empty when there are none.
 std::vector<std::string> WriteWarningLines(const ProgramView& program, const Findings& findings);

@@ -48,7 +48,7 @@ std::string WriteNotices(const ProgramLines& program)
 // What write prints first about EveryKindProgram(): the review finds that
 // button 4 names a macro 7 that the program lacks.
 const std::string kEveryKindReview =
-    "Revisar programa encuentra 1 error:\nERROR LISTA DE BOTONES: fila 1, columna Macros: La macro 7 no existe en "
+    "Revisar programa encuentra 1 error:\nERROR LISTA DE BOTONES, fila 1, columna Macros: La macro 7 no existe en "
     "LISTA DE MACROS. Agregue esa macro o qu\u00edtela de la lista del bot\u00f3n.\n";
 
 class ControllerCommandTest : public ::testing::Test {
@@ -433,7 +433,7 @@ TEST_F(ControllerCommandTest, WriteShowsTheReviewAndStrictStopsOnErrors)
 {
     const std::string in = File("in.zolp", {"M2 N99", "XML2|Cine"});
     const std::string review = "Revisar programa encuentra 1 error";
-    const std::string finding = "\nERROR LISTA DE MACROS: fila 1, columna Comandos: ";
+    const std::string finding = "\nERROR LISTA DE MACROS, fila 1, columna Comandos: ";
     {
         const CliResult result = RunCli(WithPort({"write", in, "--strict"}));
         EXPECT_EQ(result.err.rfind(review, 0), 0u) << result.err;
@@ -523,7 +523,7 @@ TEST_P(EraseTimeTest, WriteWaitsForTheEraseItAnnounces)
     SimController sim(options);
     TempFolder folder;
     const std::string program = folder.Path("in.zolp");
-    WriteBytes(program, SavedText({"B4 1 2 7", "XBL4|BOTON4"}));
+    WriteBytes(program, SavedText({"B4 1 2", "XBL4|BOTON4", "M2 D10", "XML2|Pausa"}));
 
     const CliResult result = RunCli({"write", program, "--port", sim.DevicePath()});
     EXPECT_EQ(result.status, GetParam().status) << result.err;
@@ -533,13 +533,13 @@ TEST_P(EraseTimeTest, WriteWaitsForTheEraseItAnnounces)
         EXPECT_NE(at, std::string::npos) << text << "\n" << result.err;
     }
     if (GetParam().status == 0) {
-        EXPECT_EQ(sim.Stored('B'), (std::vector<std::string>{"B4 1 2 7"}));
+        EXPECT_EQ(sim.Stored('B'), (std::vector<std::string>{"B4 1 2"}));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Seconds, EraseTimeTest,
-    ::testing::Values(EraseCase{"Fifteen", 15000, 0, {"Borrando (puede tardar hasta 20 seg)\n[1/13] B4 1 2 7\n"}},
+    ::testing::Values(EraseCase{"Fifteen", 15000, 0, {"Borrando (puede tardar hasta 20 seg)\n[1/14] B4 1 2\n"}},
                       EraseCase{
                           "ThirtyFive",
                           35000,
@@ -563,7 +563,7 @@ TEST(DiffCommandTest, TellsTheDifferencesByItsStatus)
     SimController sim(options);
     TempFolder folder;
     const std::string file = folder.Path("casa.zolp");
-    WriteBytes(file, SavedText({"B4 1 2 7", "XBL4|Luz", "V1 9600"}));
+    WriteBytes(file, SavedText({"B4 1 2", "XBL4|Luz", "M2 D10", "XML2|Pausa", "V1 9600"}));
     const std::vector<std::string> diff = {"diff", file, "--port", sim.DevicePath()};
 
     ASSERT_EQ(RunCli({"write", file, "--port", sim.DevicePath()}).status, 0);

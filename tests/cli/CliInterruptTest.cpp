@@ -162,7 +162,7 @@ TEST(CliInterruptTest, ClosedPipeEndsTheWriteLikeAnInterruption)
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGPIPE);
     // The review's two lines about button 4's missing macro 7 come first.
     EXPECT_EQ(cli.Err(),
-              "Revisar programa encuentra 1 error:\nERROR LISTA DE BOTONES: fila 1, columna Macros: La macro 7 "
+              "Revisar programa encuentra 1 error:\nERROR LISTA DE BOTONES, fila 1, columna Macros: La macro 7 "
               "no existe en LISTA DE MACROS. Agregue esa macro o qu\u00edtela de la lista del bot\u00f3n.\n"
               "Borrando (puede tardar hasta 20 seg)\n[1/22] B4 1 2 7\n[2/22] B5 0 3\n");
     EXPECT_TRUE(sim.Stored('A').empty()) << "the write went on to its end";

@@ -98,8 +98,10 @@ TEST_F(LibraryCliTest, IndexListsFailuresThenShowAndAddUseTheRemotes)
     const std::string out = folder.Path("out.zolp");
     const CliResult added = Run({"library", "add", folder.Path("p.zolp"), id, OnlyId("modelo c"), out});
     EXPECT_EQ(added.status, 0) << added.err;
-    EXPECT_EQ(NecLines(ReadBytes(out)), ProgramLines({"N12 20DF10EF R 1", "XNL12|Power", "N13 20DF10EF R 1",
-                                                      "XNL13|Power_2", "N14 E01F40BF R 1", "XNL14|Power_3"}));
+    // The program already has 20DF10EF: that code is not added twice, and that is said.
+    EXPECT_NE(added.err.find("Omitido: "), std::string::npos) << added.err;
+    EXPECT_EQ(NecLines(ReadBytes(out)),
+              ProgramLines({"N12 20DF10EF R 1", "XNL12|Power", "N13 E01F40BF R 1", "XNL13|Power_2"}));
 
     for (const std::string& bad : {std::string("0"), std::string("99999"), std::string("x")}) {
         const CliResult refused = Run({"library", "add", folder.Path("p.zolp"), bad, folder.Path("no.zolp")});

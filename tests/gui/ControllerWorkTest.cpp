@@ -127,8 +127,8 @@ TEST_F(ControllerWorkTest, TheTitleNamesTheFileAndMarksChanges)
 
     wxTEST_DIALOG(Command(wxID_NEW), ExpectMessageBox("ATENCION",
                                                       "El programa fue modificado y no guardado. \xBF"
-                                                      "Desea continuar?",
-                                                      wxYES));
+                                                      "Desea guardar los cambios?",
+                                                      wxNO)); // Descartar cambios
     EXPECT_TRUE(YieldUntil([&] { return Title(*frame) == "Sin t\xEDtulo - Zentrola"; })) << Title(*frame);
 }
 

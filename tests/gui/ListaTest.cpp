@@ -196,14 +196,16 @@ TEST_F(ListaTest, EliminarDeletesEverySelectedRowAfterAsking)
     EXPECT_EQ(grid->GetNumberRows(), 1);
 }
 
-TEST_F(ListaTest, EliminarWithoutAWholeRowSelectedDoesNothing)
+// Cells selected in one row are that row: "Eliminar" deletes it.
+TEST_F(ListaTest, EliminarTakesTheRowOfTheSelectedCells)
 {
     AddRows({"a", "b"});
     table->SetModified(false);
-    grid->SelectBlock(0, 0, 1, 1);
+    grid->SelectBlock(0, 0, 0, 1);
     PressButton(*Button(1010));
-    EXPECT_EQ(grid->GetNumberRows(), 2);
-    EXPECT_FALSE(table->IsModified());
+    EXPECT_EQ(grid->GetNumberRows(), 1);
+    EXPECT_EQ(grid->GetCellValue(0, 0), "b");
+    EXPECT_TRUE(table->IsModified());
 }
 
 TEST_F(ListaTest, ClearRowsKeepsTheModifiedFlag)
