@@ -62,7 +62,8 @@ std::vector<TrialCandidate> Candidates(std::size_t count)
     std::vector<TrialCandidate> candidates;
     for (std::size_t i = 0; i < count; ++i)
         candidates.push_back({0x20DF0000u + static_cast<uint32_t>(i), RepeatStyle::ShortFrame, count - i});
-    candidates[1].repeat = RepeatStyle::WholeFrame;
+    if (count > 1)
+        candidates[1].repeat = RepeatStyle::WholeFrame;
     return candidates;
 }
 
