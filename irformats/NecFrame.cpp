@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "program/HexDigits.h"
+
 namespace {
 
 std::string HexByte(uint8_t value)
@@ -9,17 +11,6 @@ std::string HexByte(uint8_t value)
     char text[3];
     std::snprintf(text, sizeof text, "%02X", value);
     return text;
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 const uint32_t kFailedLearnCode = 0xFFFFFFFFu;
@@ -56,7 +47,7 @@ std::optional<NecFrame> DecodeNecText(const std::string& text)
         return std::nullopt;
     uint32_t code = 0;
     for (char c : text) {
-        const int digit = HexDigit(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0)
             return std::nullopt;
         code = code << 4 | static_cast<uint32_t>(digit);

@@ -1,19 +1,6 @@
 #include "link/RawIrCode.h"
 
-namespace {
-
-int DigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-} // namespace
+#include "program/HexDigits.h"
 
 std::optional<std::vector<unsigned char>> RawIrBytesFromHex(const std::string& hex)
 {
@@ -22,8 +9,8 @@ std::optional<std::vector<unsigned char>> RawIrBytesFromHex(const std::string& h
     std::vector<unsigned char> bytes;
     bytes.reserve(kRawIrBytes);
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = DigitValue(hex[i]);
-        const int low = DigitValue(hex[i + 1]);
+        const int high = HexDigitValue(hex[i]);
+        const int low = HexDigitValue(hex[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes.push_back(static_cast<unsigned char>(high * 16 + low));
