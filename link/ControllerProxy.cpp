@@ -179,6 +179,13 @@ bool ControllerProxy::Refused(const ProgramLines& lines)
 
 int ControllerProxy::WriteProgram(const ProgramLines& lines)
 {
+    return WriteProgram(lines, nullptr);
+}
+
+// `noticeText`, when given, stays up while the program is written and closes
+// before a failure is shown.
+int ControllerProxy::WriteProgram(const ProgramLines& lines, const char* noticeText)
+{
     if (Refused(lines))
         return -1;
     const auto work = Feedback().BeginWork();
@@ -189,6 +196,7 @@ int ControllerProxy::WriteProgram(const ProgramLines& lines)
     const int result = Reporting(
         ControllerOperation::Write, -1,
         [&] {
+            const std::unique_ptr<BusyNotice> writeNotice = noticeText ? Feedback().ShowBusy(noticeText) : nullptr;
             const auto link = Connect();
             {
                 auto notice = Feedback().ShowBusy(kEraseNotice);
@@ -297,17 +305,16 @@ int ControllerProxy::TestLine(const std::string& target)
 
 bool ControllerProxy::WriteFirst(const ProgramLines& lines)
 {
-    auto notice = Feedback().ShowBusy(kWriteNotice);
-    return WriteProgram(lines) == 0;
+    return WriteProgram(lines, kWriteNotice) == 0;
 }
 
 int ControllerProxy::TestWritten(const std::string& target)
 {
-    auto notice = Feedback().ShowBusy(kTestNotice);
     bool refused = false;
     return Reporting(
         ControllerOperation::Test, -1,
         [&] {
+            auto notice = Feedback().ShowBusy(kTestNotice);
             const auto link = Connect();
             BeginPhase(ControllerPhase::Testing, 0, target);
             try {
@@ -389,10 +396,9 @@ void ControllerProxy::ReadAllRawIr(MvcpLink& link, ProgramLines& lines)
 int ControllerProxy::ReadProgram(ProgramLines& lines, ControllerPhase phase)
 {
     const auto work = Feedback().BeginWork();
-    // Stays up until the end, also while a failure is shown.
-    auto notice = Feedback().ShowBusy(kReadNotice);
     knownProgram.clear();
     return Reporting(ControllerOperation::Read, -1, [&] {
+        auto notice = Feedback().ShowBusy(kReadNotice);
         const auto link = Connect();
         BeginPhase(phase);
         std::vector<std::string> collected;

@@ -70,6 +70,7 @@ private:
     void ReportProgress();
     std::unique_ptr<MvcpLink> Connect();
     bool WriteFirst(const ProgramLines& lines);
+    int WriteProgram(const ProgramLines& lines, const char* noticeText);
     // True, once the reasons are shown, when the check refuses the lines.
     bool Refused(const ProgramLines& lines);
     int TestWritten(const std::string& target);

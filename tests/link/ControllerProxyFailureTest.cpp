@@ -133,7 +133,7 @@ TEST_F(WriteFirstTest, TestThatMustWriteFirstShowsTheMissingControllerOnceFromTh
     source.program = {"B1 0 1"};
     EXPECT_EQ(proxy.TestLine("B1"), -1);
     EXPECT_EQ(feedback.events,
-              (std::vector<std::string>{"+Grabando QMT . . .", "!hardware not found", "-Grabando QMT . . ."}));
+              (std::vector<std::string>{"+Grabando QMT . . .", "-Grabando QMT . . .", "!hardware not found"}));
 }
 
 // The link opened; then the controller misbehaves in the middle of a write.

@@ -115,8 +115,9 @@ TEST_P(ReadFailureTest, LeavesTheCallersListAndKnownProgramEmpty)
 
     EXPECT_EQ(lines, ProgramLines{"kept"});
     EXPECT_TRUE(proxy.KnownProgram().empty());
-    EXPECT_EQ(feedback.events, (std::vector<std::string>{"+Leyendo QMT. . .", std::string("!") + GetParam().message,
-                                                         "-Leyendo QMT. . ."}));
+    // The failure is shown once the notice has gone.
+    EXPECT_EQ(feedback.events, (std::vector<std::string>{"+Leyendo QMT. . .", "-Leyendo QMT. . .",
+                                                         std::string("!") + GetParam().message}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

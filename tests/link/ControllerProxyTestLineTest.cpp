@@ -50,7 +50,7 @@ TEST_F(TestLineTest, AFailedWriteShowsOneMessageAndTheNextTestWritesAgain)
     EXPECT_EQ(proxy.TestLine("B1"), -1);
     EXPECT_EQ(Count(TakeCommands(), "T B1"), 0);
     EXPECT_EQ(feedback.messages, std::vector<std::string>{"error: N1 20DF10EF R 1"});
-    EXPECT_EQ(feedback.events.back(), "-Grabando QMT . . .");
+    EXPECT_EQ(feedback.events.back(), "!error: N1 20DF10EF R 1"); // after its notices went
     ExpectNoticesBalanced();
     EXPECT_TRUE(proxy.KnownProgram().empty());
 
@@ -80,12 +80,13 @@ TEST_F(TestLineTest, EmptyProgramMatchesTheEmptyStartState)
     EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"*", "T B1"}));
 }
 
-TEST_F(TestLineTest, RefusedTestIsShownWhileItsNoticeIsUp)
+// A failure is shown once the notice has gone: never a message over a notice.
+TEST_F(TestLineTest, RefusedTestIsShownAfterItsNoticeCloses)
 {
     ASSERT_EQ(proxy.TestLine("B1"), 0);
     feedback.events.clear();
     EXPECT_EQ(proxy.TestLine("B9"), -1);
-    EXPECT_EQ(feedback.events, (std::vector<std::string>{"+Probando . . .", "!error: T B9", "-Probando . . ."}));
+    EXPECT_EQ(feedback.events, (std::vector<std::string>{"+Probando . . .", "-Probando . . .", "!error: T B9"}));
     EXPECT_EQ(proxy.KnownProgram(), kProgram);
 }
 
