@@ -9,6 +9,7 @@
 #include "app/BackgroundWork.h"
 #include "app/MessageDialog.h"
 #include "link/ControllerProxy.h"
+#include "program/wx/ListWindowKeys.h"
 #include "program/wx/SpanishButtons.h"
 #include "program/wx/WxText.h"
 #include "review/ProgramDifferences.h"
@@ -41,7 +42,7 @@ DifferencesWindow::DifferencesWindow(wxWindow* parent, const std::vector<std::st
     sizer->Add(close, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizer(sizer);
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CLOSE); });
-    SetEscapeId(wxID_CLOSE);
+    CloseOnEnterAndEscape(*this, wxID_CLOSE);
 }
 
 void CompareWithController(wxWindow* parent)

@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
+#include "program/wx/ListWindowKeys.h"
 #include "program/wx/WxText.h"
 
 namespace {
@@ -73,15 +74,7 @@ void ShowSessionMessages(wxWindow* parent)
     close->SetDefault();
     sizer->Add(close, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     dialog.SetSizerAndFit(sizer);
-    dialog.SetEscapeId(wxID_OK);
-    dialog.SetAffirmativeId(wxID_OK);
-    // Enter in the list closes it too.
-    list->Bind(wxEVT_CHAR_HOOK, [&dialog](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
-            dialog.EndModal(wxID_OK);
-        else
-            event.Skip();
-    });
+    CloseOnEnterAndEscape(dialog, wxID_OK);
     dialog.CentreOnParent();
     dialog.ShowModal();
 }

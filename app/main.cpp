@@ -1,5 +1,6 @@
 #include "app/MyApp.h"
 #include "app/StartupArguments.h"
+#include "app/ToolkitLanguage.h"
 #include "program/Cp1252.h"
 #include "program/Version.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
         std::fputs(Cp1252ToUtf8(VersionLine("zentrola") + "\n").c_str(), stdout);
         return 0;
     }
+    PrepareToolkitLanguage();
     std::vector<char*> forToolkit = KeepStartupArguments(argc, argv);
     int count = static_cast<int>(forToolkit.size()) - 1;
     return wxEntry(count, forToolkit.data());

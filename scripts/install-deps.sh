@@ -3,10 +3,12 @@
 #   install-deps.sh           everything: Linux build, tests, Windows build
 #   install-deps.sh windows   only what the Windows cross build needs
 # wx3.2-i18n carries the toolkit's Spanish catalogue (wxstd-3.2.mo), which
-# makes its dialogs Spanish whatever the system's language.
+# makes its dialogs Spanish whatever the system's language (the Windows build
+# carries it in the editor). openbox is the window manager some GUI tests run
+# under.
 set -euo pipefail
 WINDOWS_PACKAGES=(
-  cmake make ninja-build dpkg-dev googletest
+  cmake make ninja-build dpkg-dev googletest wx3.2-i18n
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
   nsis wine wine64
   fonts-wine fonts-liberation libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1
@@ -14,9 +16,8 @@ WINDOWS_PACKAGES=(
 PACKAGES=(
   cmake g++ make ninja-build pkg-config dpkg-dev
   libwxgtk3.2-dev
-  wx3.2-i18n
   libgtest-dev googletest
-  xvfb xauth x11-utils imagemagick xdotool
+  xvfb xauth x11-utils imagemagick xdotool openbox
   xdg-utils
   clang-14 libclang-rt-14-dev clang-format
   "${WINDOWS_PACKAGES[@]}"

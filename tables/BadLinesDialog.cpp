@@ -8,6 +8,7 @@
 #include "program/FileTexts.h"
 #include "program/wx/ShellServices.h"
 #include "program/wx/WxText.h"
+#include "program/wx/ListWindowKeys.h"
 #include "program/wx/SpanishButtons.h"
 
 hBadLinesDialog::hBadLinesDialog(wxWindow* parent, const std::vector<std::string>& report)
@@ -24,15 +25,7 @@ hBadLinesDialog::hBadLinesDialog(wxWindow* parent, const std::vector<std::string
     sizer->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
     sizer->Add(NewLabelledButton(this, wxID_OK, wxASCII_STR("Aceptar")), 0, wxALIGN_CENTRE | wxALL, 10);
     SetSizerAndFit(sizer);
-    SetAffirmativeId(wxID_OK);
-    SetEscapeId(wxID_OK);
-    // The list takes the focus yet Enter closes the window, as Escape does.
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
-            EndModal(wxID_OK);
-        else
-            event.Skip();
-    });
+    CloseOnEnterAndEscape(*this, wxID_OK);
 }
 
 wxString hBadLinesDialog::ListText() const

@@ -5,6 +5,11 @@
 #   target "installer": zentrola-setup-<version>.exe (makensis)
 set(ZENTROLA_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR})
 enable_language(RC)
+# Debian's wx3.2-i18n: the same toolkit version's catalogue, carried in the editor.
+set(ZENTROLA_WX_SPANISH_CATALOGUE /usr/share/locale/es/LC_MESSAGES/wxstd-3.2.mo)
+if(NOT EXISTS ${ZENTROLA_WX_SPANISH_CATALOGUE})
+  message(FATAL_ERROR "${ZENTROLA_WX_SPANISH_CATALOGUE} is missing: install wx3.2-i18n (scripts/install-deps.sh windows)")
+endif()
 
 function(zentrola_windows_resources target file_name description)
   set(ZENTROLA_FILE_NAME ${file_name})
@@ -13,7 +18,7 @@ function(zentrola_windows_resources target file_name description)
   configure_file(${ZENTROLA_WINDOWS_DIR}/zentrola.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
   set_source_files_properties(${rc} TARGET_DIRECTORY ${target} PROPERTIES
-    OBJECT_DEPENDS "${ZENTROLA_WINDOWS_DIR}/zentrola.ico;${ZENTROLA_WINDOWS_DIR}/zentrola-document.ico;${ZENTROLA_WINDOWS_DIR}/zentrola.manifest")
+    OBJECT_DEPENDS "${ZENTROLA_WX_SPANISH_CATALOGUE};${ZENTROLA_WINDOWS_DIR}/zentrola.ico;${ZENTROLA_WINDOWS_DIR}/zentrola-document.ico;${ZENTROLA_WINDOWS_DIR}/zentrola.manifest")
 endfunction()
 
 if(TARGET zentrola)

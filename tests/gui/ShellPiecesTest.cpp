@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include <wx/app.h>
@@ -14,13 +15,16 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "app/BusyNotice.h"
+#include "app/DifferencesWindow.h"
 #include "app/HelpDocument.h"
 #include "app/MainWindow.h"
 #include "app/WxControllerFeedback.h"
 #include "program/wx/WxText.h"
 #include "resources/Resources.h"
+#include "tables/BadLinesDialog.h"
 #include "tables/Listas.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/SampleTables.h"
@@ -227,6 +231,40 @@ TEST(ExpectFileDialogTest, TheDialogReturnsThePickedPath)
         EXPECT_EQ(dialog.GetPath(), path);
     }
     wxRemoveFile(path);
+}
+
+// The windows that only show a list close with Enter as with Escape, even
+// while the list has the focus (as it does when they open).
+TEST(ListWindowsTest, EnterAndEscapeCloseThemFromTheList)
+{
+    const std::vector<std::string> lines = {"l\xEDnea 3: no se reconoce, se ignora: n3 20DF10EF R 1"};
+    const struct {
+        const char* name;
+        std::function<wxDialog*()> open;
+        int answer;
+    } windows[] = {
+        {"lines that did not load", [&] { return new hBadLinesDialog(nullptr, lines); }, wxID_OK},
+        {"differences", [&] { return new DifferencesWindow(nullptr, lines); }, wxID_CLOSE},
+    };
+    for (const auto& window : windows) {
+        for (const int key : {WXK_RETURN, WXK_NUMPAD_ENTER, WXK_ESCAPE}) {
+            SCOPED_TRACE(std::string(window.name) + " " + std::to_string(key));
+            wxDialog* dialog = window.open();
+            dialog->Show();
+            wxWindow* list = nullptr;
+            for (wxWindow* child : dialog->GetChildren())
+                if (wxDynamicCast(child, wxTextCtrl))
+                    list = child;
+            ASSERT_NE(list, nullptr);
+            wxKeyEvent press(wxEVT_CHAR_HOOK);
+            press.m_keyCode = key;
+            press.SetEventObject(list);
+            list->ProcessWindowEvent(press);
+            EXPECT_FALSE(dialog->IsShown());
+            EXPECT_EQ(dialog->GetReturnCode(), window.answer);
+            dialog->Destroy();
+        }
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 
+#include "app/ToolkitLanguage.h"
+
 namespace {
 
 class GuiTestApp : public wxApp {
@@ -44,6 +46,7 @@ int main(int argc, char** argv)
     // runs none, so it needs no window system.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    PrepareToolkitLanguage();
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "cannot start wxWidgets (is there a display?)\n");
         return 2;
