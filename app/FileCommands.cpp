@@ -15,6 +15,7 @@
 #include "app/MyFrame.h"
 #include "app/StatusMessages.h"
 #include "app/UnsavedChangesQuestion.h"
+#include "app/UserFolders.h"
 #include "program/AtomicFile.h"
 #include "program/FileStamp.h"
 #include "program/FileTexts.h"
@@ -90,6 +91,50 @@ std::optional<wxString> ChooseProgramFile(wxWindow* parent, long style, const wx
     return dialog.GetPath();
 }
 
+// Where Abrir starts: the open file's folder, else the user's programs
+// folder when there is one (the toolkit's own choice otherwise).
+wxString OpenDialogStart(const MyFrame& frame)
+{
+    if (!frame.GetCurrentFileName().empty())
+        return wxFileName(frame.GetCurrentFileName()).GetPathWithSep();
+    const wxString programs = UserProgramsFolder();
+    return wxFileName::DirExists(programs) ? wxFileName(programs, wxString()).GetPathWithSep() : wxString();
+}
+
+// What Guardar como proposes: the program's own name and folder (for a
+// program read from the controller, the file that was open), and for a new
+// program the user's programs folder.
+wxString SaveDialogProposal(const MyFrame& frame)
+{
+    if (!frame.GetSuggestedFileName().empty())
+        return frame.GetSuggestedFileName();
+    if (!frame.GetCurrentFileName().empty())
+        return frame.GetCurrentFileName();
+    const wxString programs = UserProgramsFolder();
+    return wxFileName::DirExists(programs) ? wxFileName(programs, wxString()).GetPathWithSep() : wxString();
+}
+
+// After a failed save the same name is proposed in the user's programs
+// folder, which the user may write (the failed one may not be writable).
+wxString ProposalAfterFailure(const wxString& failedPath)
+{
+    const wxString programs = UserProgramsFolder();
+    if (programs.empty() || !wxFileName::DirExists(programs))
+        return failedPath;
+    return wxFileName(programs, wxFileName(failedPath).GetFullName()).GetFullPath();
+}
+
+// Names the file and why it was not written; true when the user takes the
+// way out, "Guardar como".
+bool AskToSaveElsewhere(wxWindow* parent, const wxString& path, const WriteFailure& failure)
+{
+    const wxString text = ToWx(kSaveFailedLead) + wxASCII_STR("\n") + path + wxASCII_STR("\n") +
+                          ToWx(WriteFailureText(failure)) + wxASCII_STR("\n\n") + ToWx(kSaveElsewhereHint);
+    wxMessageDialog question(parent, text, wxASCII_STR("Zentrola"), wxYES_NO | wxYES_DEFAULT | wxICON_ERROR);
+    question.SetYesNoLabels(wxASCII_STR("Guardar como..."), wxASCII_STR("Cancelar"));
+    return question.ShowModal() == wxID_YES;
+}
+
 // Rows kept as they are although the controller cannot take them.
 void TellBadRawCodes()
 {
@@ -100,9 +145,7 @@ void TellBadRawCodes()
         ShowMessage(text + kSavedWithBadRawCodes);
 }
 
-} // namespace
-
-bool SaveOpenProgram(MyFrame& frame, bool alwaysAsk)
+bool SaveProgram(MyFrame& frame, bool ask, const wxString& proposal)
 {
     try {
         ValidateAll();
@@ -118,9 +161,9 @@ bool SaveOpenProgram(MyFrame& frame, bool alwaysAsk)
         ShowMessage(text);
     }
     bool chosenNow = false;
-    if (alwaysAsk || frame.GetCurrentFileName().empty()) {
-        // A program read from the controller proposes the file that was open.
-        std::optional<wxString> path = ChooseProgramFile(&frame, kSaveDialogStyle, frame.GetSuggestedFileName());
+    if (ask || frame.GetCurrentFileName().empty()) {
+        std::optional<wxString> path =
+            ChooseProgramFile(&frame, kSaveDialogStyle, proposal.empty() ? SaveDialogProposal(frame) : proposal);
         if (!path)
             return false;
         path = WithProgramExtension(*path);
@@ -130,25 +173,29 @@ bool SaveOpenProgram(MyFrame& frame, bool alwaysAsk)
         chosenNow = true; // the dialog asked before replacing a file
         frame.SetSuggestedFileName(wxString());
     }
-    const std::string fileName = FileSystemName(frame.GetCurrentFileName());
-    if (IsNotRegularFile(fileName)) {
-        ShowMessage(kNotRegularFileMessage);
+    const wxString path = frame.GetCurrentFileName();
+    const std::string fileName = FileSystemName(path);
+    WriteFailure failure;
+    if (IsNotRegularFile(fileName))
+        failure = {WriteCause::NotRegularFile, 0};
+    else if (IsReadOnlyFile(fileName))
+        failure = {WriteCause::ReadOnlyFile, 0};
+    else if (!chosenNow && !MayReplace(fileName))
         return false;
+    else if (WriteProgramText(fileName, CollectProgramText(), &failure)) {
+        RememberFile(fileName);
+        SetAllModified(false);
+        TellBadRawCodes();
+        return true;
     }
-    if (IsReadOnlyFile(fileName)) {
-        ShowMessage(kReadOnlyFileMessage);
-        return false;
-    }
-    if (!chosenNow && !MayReplace(fileName))
-        return false;
-    if (!WriteProgramText(fileName, CollectProgramText())) {
-        ShowMessage(kFileWriteError);
-        return false;
-    }
-    RememberFile(fileName);
-    SetAllModified(false);
-    TellBadRawCodes();
-    return true;
+    return AskToSaveElsewhere(&frame, path, failure) && SaveProgram(frame, true, ProposalAfterFailure(path));
+}
+
+} // namespace
+
+bool SaveOpenProgram(MyFrame& frame, bool alwaysAsk)
+{
+    return SaveProgram(frame, alwaysAsk, wxString());
 }
 
 bool OpenProgramFile(MyFrame& frame)
@@ -222,7 +269,7 @@ void MyFrame::OnOpen(wxCommandEvent&)
 {
     if (!OpenProgramMayBeDropped(*this))
         return;
-    const std::optional<wxString> path = ChooseProgramFile(this, kOpenDialogStyle);
+    const std::optional<wxString> path = ChooseProgramFile(this, kOpenDialogStyle, OpenDialogStart(*this));
     if (!path)
         return;
     ClearStatusMessage();

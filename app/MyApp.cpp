@@ -6,9 +6,12 @@
 #include "app/SpanishTexts.h"
 #include "app/StartupArguments.h"
 #include "app/UnexpectedFailure.h"
+#include "app/UserFolders.h"
 #include "app/WxControllerFeedback.h"
 #include "link/MvcpLink.h"
 #include "link/TerminationCleanup.h"
+
+#include <wx/stdpaths.h>
 
 wxString StartupFileName(const wxArrayString& arguments)
 {
@@ -32,6 +35,8 @@ bool MyApp::OnInit()
     }
     InstallControllerFeedback();
     UseSpanishTranslations();
+    // The installed examples may be read-only: the user edits copies.
+    CopyExamplesOnFirstRun(InstalledExamplesFolder(wxStandardPaths::Get().GetExecutablePath()), UserProgramsFolder());
     const wxString startupFile =
         StartupArguments().empty() ? StartupFileName(argv.GetArguments()) : StartupFileName(StartupArguments());
     auto* frame = new MyFrame(wxASCII_STR("Zentrola"), startupFile);

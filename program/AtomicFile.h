@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "program/WriteFailure.h"
+
 class AtomicFile {
 public:
     explicit AtomicFile(std::string target);
@@ -37,7 +39,14 @@ public:
     // The file that is replaced: the target with its symbolic links followed.
     const std::string& Target() const { return target_; }
 
+    // Why the file could not be created, written or committed: the first
+    // failure met (cause None while none was).
+    const WriteFailure& Failure() const { return failure_; }
+
 private:
+    // Keeps the first failure only: later steps fail because of it.
+    bool Fail(WriteFailure failure);
+
     bool CloseTemp();
 
     std::string target_;
@@ -47,6 +56,7 @@ private:
     int pending_ = -1;
     bool committed_ = false;
     bool privateIfNew_ = false;
+    WriteFailure failure_;
 };
 
 // The path with every symbolic link on its last component followed (a link

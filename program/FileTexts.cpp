@@ -4,6 +4,40 @@ const char* const kFileReadError = "Error leyendo el archivo";
 
 const char* const kFileWriteError = "Error escribiendo el archivo";
 
+const char* const kSaveFailedLead = "No se pudo guardar el archivo";
+
+const char* const kSaveElsewhereHint = "Puede guardarlo con otro nombre o en otra carpeta con \"Guardar como\".";
+
+std::string WriteFailureText(const WriteFailure& failure)
+{
+    switch (failure.cause) {
+    case WriteCause::ReadOnlyFile:
+        return "El archivo es de solo lectura.";
+    case WriteCause::PermissionDenied:
+        return "No tiene permiso para escribir en esa carpeta o en ese archivo (permiso denegado).";
+    case WriteCause::ReadOnlyMedium:
+        return "El disco o la unidad es de solo lectura.";
+    case WriteCause::DiskFull:
+        return "No queda espacio en el disco.";
+    case WriteCause::FolderMissing:
+        return "La carpeta no existe.";
+    case WriteCause::NotRegularFile:
+        return "El destino no es un archivo normal (es una carpeta, un dispositivo o una tuber\xED"
+               "a).";
+    case WriteCause::NameTooLong:
+        return "El nombre o la ruta del archivo son demasiado largos.";
+    case WriteCause::InUse:
+        return "Otro programa est\xE1 usando el archivo.";
+    case WriteCause::Other:
+        if (failure.systemCode != 0)
+            return "Error del sistema " + std::to_string(failure.systemCode) + ".";
+        break;
+    case WriteCause::None:
+        break;
+    }
+    return "No se sabe por qu\xE9.";
+}
+
 const char* const kReadOnlyFileMessage =
     "El archivo es de solo lectura y no se reemplaza.\nUse \"Guardar como\" para guardarlo con otro nombre.";
 

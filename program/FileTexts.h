@@ -4,11 +4,24 @@
 #include <cstddef>
 #include <string>
 
+#include "program/WriteFailure.h"
+
 // A program file that cannot be read: "Error leyendo el archivo".
 extern const char* const kFileReadError;
 
 // A file that could not be written whole: "Error escribiendo el archivo".
 extern const char* const kFileWriteError;
+
+// A save that failed: this line, the file's name on a line of its own, why
+// (WriteFailureText) and the way out (kSaveElsewhereHint).
+extern const char* const kSaveFailedLead;
+
+// Why a file was not written, as one sentence: "El archivo es de solo
+// lectura.", "No queda espacio en el disco.", "Error del sistema 1234." ...
+std::string WriteFailureText(const WriteFailure& failure);
+
+// Offered below a failed save: the program can still be kept elsewhere.
+extern const char* const kSaveElsewhereHint;
 
 // Shown instead of writing when the file to replace may not be written (a
 // save never replaces such a file; the user can save under another name).

@@ -111,16 +111,21 @@ bool WriteProgramFile(const std::string& fileName, const ProgramLines& lines)
     return WriteProgramText(fileName, {text});
 }
 
-bool WriteProgramText(const std::string& fileName, const std::vector<std::string_view>& parts)
+bool WriteProgramText(const std::string& fileName, const std::vector<std::string_view>& parts, WriteFailure* failure)
 {
     AtomicFile file(fileName);
-    if (!file.IsOpen())
+    const auto failed = [&file, failure] {
+        if (failure)
+            *failure = file.Failure();
         return false;
+    };
+    if (!file.IsOpen())
+        return failed();
     for (std::string_view part : parts)
         if (HoldsNetworkPassword(part))
             file.KeepPrivateIfNew();
     for (std::string_view part : parts)
         if (!file.Write(part))
-            return false;
-    return file.Commit();
+            return failed();
+    return file.Commit() || failed();
 }

@@ -8,6 +8,7 @@
 
 #include "program/FileTexts.h"
 #include "program/ProgramLines.h"
+#include "program/WriteFailure.h"
 
 // Appends the file's non-empty lines; false (and lines untouched) when the
 // file cannot be read.
@@ -59,5 +60,7 @@ std::string JoinProgramText(const ProgramLines& lines);
 void AppendProgramLinesText(const ProgramLines& lines, std::string& text);
 
 // Writes a whole file's bytes (JoinProgramText's form), given in parts, as
-// WriteProgramFile writes its lines: complete or not at all.
-bool WriteProgramText(const std::string& fileName, const std::vector<std::string_view>& parts);
+// WriteProgramFile writes its lines: complete or not at all. When it fails,
+// *failure (when given) says why.
+bool WriteProgramText(const std::string& fileName, const std::vector<std::string_view>& parts,
+                      WriteFailure* failure = nullptr);

@@ -109,8 +109,10 @@ bool IsNotRegularFile(const std::string& path)
 
 AtomicFile::AtomicFile(std::string target) : target_(FollowLinks(target)), folder_(FolderOf(target_))
 {
-    if (IsNotRegularFile(target_))
+    if (IsNotRegularFile(target_)) {
+        Fail({WriteCause::NotRegularFile, 0});
         return;
+    }
     // Private until Commit: an interrupted save must not leave the program
     // (and its network password) readable by others.
     const std::string stem = TempStem(target_);
@@ -122,6 +124,8 @@ AtomicFile::AtomicFile(std::string target) : target_(FollowLinks(target)), folde
         else if (errno != EEXIST)
             break;
     }
+    if (fd_ < 0)
+        Fail(LastSystemWriteFailure());
     if (fd_ >= 0)
         pending_ = RememberPendingTempFile(tempName_);
 }
@@ -145,11 +149,18 @@ bool AtomicFile::Write(std::string_view bytes)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return Fail(LastSystemWriteFailure());
         }
         done += static_cast<std::string_view::size_type>(written);
     }
     return true;
+}
+
+bool AtomicFile::Fail(WriteFailure failure)
+{
+    if (failure_.cause == WriteCause::None)
+        failure_ = failure;
+    return false;
 }
 
 bool AtomicFile::CloseTemp()
@@ -167,8 +178,10 @@ bool AtomicFile::Commit()
     struct stat existing;
     mode_t mode;
     if (::stat(target_.c_str(), &existing) == 0) {
-        if (!S_ISREG(existing.st_mode) || ReadOnlyFor(target_, existing))
-            return false;
+        if (!S_ISREG(existing.st_mode))
+            return Fail({WriteCause::NotRegularFile, 0});
+        if (ReadOnlyFor(target_, existing))
+            return Fail({WriteCause::ReadOnlyFile, 0});
         struct stat own;
         if (::fstat(fd_, &own) == 0 && (own.st_uid != existing.st_uid || own.st_gid != existing.st_gid)) {
             // Only root may give the file away; others may still keep the group.
@@ -181,16 +194,13 @@ bool AtomicFile::Commit()
     } else if (errno == ENOENT) {
         mode = privateIfNew_ ? 0600 : NewFileMode();
     } else {
-        return false;
+        return Fail(LastSystemWriteFailure());
     }
-    if (::fchmod(fd_, mode) != 0)
-        return false;
-    if (::fsync(fd_) != 0)
-        return false;
-    if (!CloseTemp())
-        return false;
-    if (::rename(tempName_.c_str(), target_.c_str()) != 0)
-        return false;
+    // A full disk may show only when the data is flushed or closed.
+    if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0)
+        return Fail(LastSystemWriteFailure());
+    if (!CloseTemp() || ::rename(tempName_.c_str(), target_.c_str()) != 0)
+        return Fail(LastSystemWriteFailure());
     committed_ = true;
-    return SyncFolder(folder_);
+    return SyncFolder(folder_) || Fail(LastSystemWriteFailure());
 }

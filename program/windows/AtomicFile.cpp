@@ -200,23 +200,30 @@ bool IsNotRegularFile(const std::string& path)
 
 AtomicFile::AtomicFile(std::string target) : target_(FollowLinks(target)), folder_(FolderOf(target_))
 {
-    if (IsNotRegularFile(target_))
+    if (IsNotRegularFile(target_)) {
+        Fail({WriteCause::NotRegularFile, 0});
         return;
+    }
     const std::string stem = TempStem(target_);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         const std::string name = stem + kTempMark + RandomSuffix();
         std::wstring wide;
-        if (!WidePath(name, wide))
+        if (!WidePath(name, wide)) {
+            Fail({WriteCause::Other, 0});
             break;
+        }
         const HANDLE handle = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
-            if (GetLastError() != ERROR_FILE_EXISTS)
+            if (GetLastError() != ERROR_FILE_EXISTS) {
+                Fail(LastSystemWriteFailure());
                 break;
+            }
             continue;
         }
         fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
         if (fd_ < 0) {
+            Fail({WriteCause::Other, 0});
             CloseHandle(handle);
             DeleteFileW(wide.c_str());
             break;
@@ -246,10 +253,17 @@ bool AtomicFile::Write(std::string_view bytes)
         const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
         const int written = _write(fd_, bytes.data() + done, chunk);
         if (written <= 0)
-            return false;
+            return Fail(LastSystemWriteFailure());
         done += static_cast<std::string_view::size_type>(written);
     }
     return true;
+}
+
+bool AtomicFile::Fail(WriteFailure failure)
+{
+    if (failure_.cause == WriteCause::None)
+        failure_ = failure;
+    return false;
 }
 
 bool AtomicFile::CloseTemp()
@@ -266,22 +280,24 @@ bool AtomicFile::Commit()
     std::wstring target;
     std::wstring temporary;
     if (!WidePath(target_, target) || !WidePath(tempName_, temporary))
-        return false;
+        return Fail({WriteCause::Other, 0});
 
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (!exists && GetLastError() != ERROR_FILE_NOT_FOUND)
-        return false;
+        return Fail(LastSystemWriteFailure());
     // A read-only file is not replaced behind the user's back, nor is a
     // folder, nor a link that leads nowhere (it would become a file).
-    if (exists && ((attributes & FILE_ATTRIBUTE_DIRECTORY) || ReadOnlyFor(target, attributes) || IsLink(target)))
-        return false;
+    if (exists && ((attributes & FILE_ATTRIBUTE_DIRECTORY) || IsLink(target)))
+        return Fail({WriteCause::NotRegularFile, 0});
+    if (exists && ReadOnlyFor(target, attributes))
+        return Fail({WriteCause::ReadOnlyFile, 0});
 
     const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
     if (handle == INVALID_HANDLE_VALUE || !FlushFileBuffers(handle))
-        return false;
+        return Fail(LastSystemWriteFailure());
     if (!CloseTemp())
-        return false;
+        return Fail(LastSystemWriteFailure());
 
     bool replaced = false;
     if (exists) {
@@ -289,11 +305,11 @@ bool AtomicFile::Commit()
                                 REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr);
         // Gone in the meantime: then there is nothing to keep.
         if (!replaced && GetLastError() != ERROR_FILE_NOT_FOUND)
-            return false;
+            return Fail(LastSystemWriteFailure());
     }
     if (!replaced &&
         !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return false;
+        return Fail(LastSystemWriteFailure());
     committed_ = true;
     // ReplaceFileW keeps them on Windows; other implementations of the call
     // only rename, so the attributes the file had are given back here too.

@@ -14,6 +14,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
+#include "app/UserFolders.h"
 #include "app/WxControllerFeedback.h"
 #include "link/ControllerProxy.h"
 #include "link/LinkSettings.h"
@@ -41,6 +42,8 @@ protected:
         InstallControllerFeedback();
 
         folder = temp.Root();
+        // Never the real documents folder of whoever runs the tests.
+        ProgramsFolderOverride() = wxString::FromUTF8((folder / "Documentos" / "Zentrola").string());
 
         OpenFrame(wxString());
     }
@@ -49,6 +52,7 @@ protected:
     {
         CloseFrame();
         sim.reset();
+        ProgramsFolderOverride().clear();
         wxSetWorkingDirectory(savedDirectory);
     }
 

@@ -29,8 +29,9 @@ enum class Dialog { Open, Save };
 // the command reads it, as a file on a vanished drive would be.
 class ExpectProgramFileDialog : public wxExpectModalBase<wxFileDialog, ExpectProgramFileDialog> {
 public:
-    ExpectProgramFileDialog(Dialog kind, const wxString& path, int answer = wxID_OK, bool removeAfterPicking = false)
-        : kind(kind), path(path), answer(answer), removeAfterPicking(removeAfterPicking)
+    ExpectProgramFileDialog(Dialog kind, const wxString& path, int answer = wxID_OK, bool removeAfterPicking = false,
+                            const wxString& proposedName = wxString())
+        : kind(kind), path(path), answer(answer), removeAfterPicking(removeAfterPicking), proposedName(proposedName)
     {
     }
 
@@ -39,7 +40,7 @@ protected:
     {
         EXPECT_EQ(FromWx(dialog->GetMessage()), "Seleccione el archivo");
         EXPECT_EQ(FromWx(dialog->GetWildcard()), "Programas IR (*.zolp)|*.zolp");
-        EXPECT_EQ(dialog->GetFilename(), wxString());
+        EXPECT_EQ(dialog->GetFilename(), proposedName);
         EXPECT_EQ(dialog->GetParent(), MainWindow());
         const long flags = wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR |
                            wxFD_MULTIPLE | wxFD_PREVIEW;
@@ -60,6 +61,7 @@ private:
     wxString path;
     int answer;
     bool removeAfterPicking;
+    wxString proposedName;
 };
 
 std::string Bytes(const wxString& path)
@@ -99,7 +101,8 @@ TEST_F(FileCommandsTest, SaveAsAlwaysAsks)
     EXPECT_EQ(frame->GetCurrentFileName(), first);
     // A name outside ASCII reaches the file system in UTF-8.
     const wxString second = PathOf("A\xC3\xB1o \xC3\xB1.zolp");
-    wxTEST_DIALOG(Command(wxID_SAVEAS), ExpectProgramFileDialog(Dialog::Save, second));
+    wxTEST_DIALOG(Command(wxID_SAVEAS),
+                  ExpectProgramFileDialog(Dialog::Save, second, wxID_OK, false, wxASCII_STR("uno.zolp")));
     EXPECT_EQ(frame->GetCurrentFileName(), second);
     EXPECT_TRUE(std::filesystem::exists(folder / "A\xC3\xB1o \xC3\xB1.zolp"));
     EXPECT_EQ(Bytes(second), Bytes(first));
@@ -154,7 +157,12 @@ TEST_F(FileCommandsTest, AFileThatCannotBeWrittenIsReported)
     LoadAllFromProgram({"S1 PWR ON"});
     const wxString path = PathOf("no-such-folder/casa.zolp");
     frame->SetCurrentFileName(path);
-    wxTEST_DIALOG(Command(wxID_SAVE), ExpectMessage("Error escribiendo el archivo"));
+    wxTEST_DIALOG(Command(wxID_SAVE),
+                  ExpectMessageBox("Zentrola",
+                                   "No se pudo guardar el archivo\n" + std::string(path.utf8_str()) +
+                                       "\nLa carpeta no existe.\n\n"
+                                       "Puede guardarlo con otro nombre o en otra carpeta con \"Guardar como\".",
+                                   wxNO));
     EXPECT_EQ(frame->GetCurrentFileName(), path);
     EXPECT_TRUE(AnyModified());
 }
@@ -307,7 +315,8 @@ TEST_F(FileCommandsTest, TheExampleSurvivesOpenAndSaveByteForByte)
     wxTEST_DIALOG(Command(wxID_OPEN), ExpectProgramFileDialog(Dialog::Open, example));
     ASSERT_EQ(frame->GetCurrentFileName(), example);
     const wxString copy = PathOf("copia.zolp");
-    wxTEST_DIALOG(Command(wxID_SAVEAS), ExpectProgramFileDialog(Dialog::Save, copy));
+    wxTEST_DIALOG(Command(wxID_SAVEAS),
+                  ExpectProgramFileDialog(Dialog::Save, copy, wxID_OK, false, wxASCII_STR("ejemplo.zolp")));
     EXPECT_EQ(Bytes(copy), Bytes(example));
 }
 

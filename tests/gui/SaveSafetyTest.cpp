@@ -1,17 +1,21 @@
 // Save and the file on disk: a file changed by someone else since it was
-// opened is not overwritten without asking, and a read-only file is never
-// replaced.
+// opened is not overwritten without asking, a read-only file is never
+// replaced, and a save that fails says why and offers "Guardar como".
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+
+#include <wx/filename.h>
 
 #include "app/FileCommands.h"
 #include "app/FileSystemName.h"
 #include "app/MyApp.h"
 #include "app/StartupArguments.h"
+#include "app/UserFolders.h"
 #include "app/UnexpectedFailure.h"
 #include "program/ProgramFile.h"
 #include "tests/gui/EditorFixture.h"
@@ -64,15 +68,92 @@ TEST_F(SaveSafetyTest, FileChangedOnDiskIsReplacedOnlyWhenTheUserSaysSo)
     EXPECT_FALSE(AnyModified());
 }
 
-TEST_F(SaveSafetyTest, ReadOnlyFileIsNotReplaced)
+// The question after a failed save: the file, why, and the way out.
+std::string SaveFailedQuestion(const wxString& path, WriteCause cause)
 {
-    OpenAndEdit("fijo.zolp");
-    const std::string before = Bytes("fijo.zolp");
-    ASSERT_EQ(::chmod((folder / "fijo.zolp").c_str(), 0444), 0);
+    return std::string(kSaveFailedLead) + "\n" + std::string(path.utf8_str()) + "\n" + WriteFailureText({cause, 0}) +
+           "\n\n" + kSaveElsewhereHint;
+}
 
-    wxTEST_DIALOG(Command(wxID_SAVE), ExpectMessage(kReadOnlyFileMessage));
-    EXPECT_EQ(Bytes("fijo.zolp"), before);
-    EXPECT_TRUE(AnyModified());
+// Expects the save dialog proposing this folder and name, then picks `chosen`.
+class ExpectSaveProposal : public wxExpectModalBase<wxFileDialog, ExpectSaveProposal> {
+public:
+    ExpectSaveProposal(const wxString& proposed, const wxString& chosen) : proposed(proposed), chosen(chosen) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        const wxFileName expected(proposed);
+        EXPECT_EQ(dialog->GetDirectory(), expected.GetPath());
+        EXPECT_EQ(dialog->GetFilename(), expected.GetFullName());
+        dialog->SetPath(chosen);
+        EXPECT_TRUE(YieldUntil([&] { return dialog->GetPath() == chosen; }));
+        return wxID_OK;
+    }
+
+private:
+    wxString proposed;
+    wxString chosen;
+};
+
+TEST_F(SaveSafetyTest, AFailedSaveNamesTheFileAndWhyAndOffersSaveAs)
+{
+    const std::filesystem::path programs(std::string(ProgramsFolderOverride().utf8_str()));
+    std::filesystem::create_directories(programs);
+    // Each case spoils the open file's place and gives the path saved to.
+    const struct {
+        const char* how;
+        WriteCause cause;
+        std::function<wxString()> spoil;
+    } cases[] = {
+        {"read-only file", WriteCause::ReadOnlyFile,
+         [this] {
+             EXPECT_EQ(::chmod((folder / "casa.zolp").c_str(), 0444), 0);
+             return PathOf("casa.zolp");
+         }},
+        {"folder missing", WriteCause::FolderMissing,
+         [this] {
+             frame->SetCurrentFileName(PathOf("no-existe/casa.zolp"));
+             return PathOf("no-existe/casa.zolp");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        OpenAndEdit("casa.zolp");
+        const std::string before = Bytes("casa.zolp");
+        const wxString path = c.spoil();
+
+        // Cancelar: nothing written, the changes still unsaved.
+        wxTEST_DIALOG(Command(wxID_SAVE), ExpectMessageBox("Zentrola", SaveFailedQuestion(path, c.cause), wxNO));
+        EXPECT_EQ(Bytes("casa.zolp"), before);
+        EXPECT_TRUE(AnyModified());
+
+        // Guardar como: the same name proposed where the user may write.
+        const wxString elsewhere = wxString::FromUTF8((programs / "casa.zolp").string());
+        wxTEST_DIALOG(Command(wxID_SAVE), ExpectMessageBox("Zentrola", SaveFailedQuestion(path, c.cause), wxYES),
+                      ExpectSaveProposal(elsewhere, elsewhere));
+        EXPECT_EQ(Bytes("casa.zolp"), before);
+        EXPECT_EQ(frame->GetCurrentFileName(), elsewhere);
+        EXPECT_FALSE(AnyModified());
+        EXPECT_EQ(Bytes("Documentos/Zentrola/casa.zolp"), JoinProgramText(CollectProgramLines(false)));
+
+        std::filesystem::remove(programs / "casa.zolp");
+        std::filesystem::remove(folder / "casa.zolp");
+    }
+}
+
+TEST_F(SaveSafetyTest, SaveAsProposesTheOpenFileOrTheProgramsFolder)
+{
+    const std::filesystem::path programs(std::string(ProgramsFolderOverride().utf8_str()));
+    std::filesystem::create_directories(programs);
+    const wxString fresh = wxString::FromUTF8((programs / "nuevo.zolp").string());
+    wxTEST_DIALOG(Command(wxID_SAVEAS), ExpectSaveProposal(wxString::FromUTF8(programs.string() + "/"), fresh));
+    EXPECT_EQ(frame->GetCurrentFileName(), fresh);
+
+    OpenAndEdit("casa.zolp");
+    const wxString copy = PathOf("otra.zolp");
+    wxTEST_DIALOG(Command(wxID_SAVEAS), ExpectSaveProposal(PathOf("casa.zolp"), copy));
+    EXPECT_EQ(frame->GetCurrentFileName(), copy);
 }
 
 // A file name written in Latin-1, under a UTF-8 locale: the toolkit would
