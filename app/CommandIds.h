@@ -8,6 +8,7 @@ enum CommandId {
     kMergeCommand = 103,
     kCompareWithControllerCommand = 104,
     kSessionMessagesCommand = 105,
+    kControllerPortCommand = 106,
     kReviewProgramCommand = 120,
     kImportIrCodesCommand = 121,
     kExportIrCodesCommand = 122,

@@ -5,6 +5,7 @@
 #include <wx/statusbr.h>
 
 #include "app/BackgroundWork.h"
+#include "app/ControllerPortSetting.h"
 #include "app/DifferencesWindow.h"
 #include "app/StatusMessages.h"
 #include "app/UnsavedChangesQuestion.h"
@@ -78,4 +79,10 @@ void MyFrame::OnReadFromController(wxCommandEvent&)
 void MyFrame::OnCompareWithController(wxCommandEvent&)
 {
     CompareWithController(this);
+}
+
+// Every later operation goes through the chosen port; the next run too.
+void MyFrame::OnControllerPort(wxCommandEvent&)
+{
+    ChooseControllerPort(this);
 }

@@ -1,5 +1,6 @@
 #include "app/MyApp.h"
 
+#include "app/ControllerPortSetting.h"
 #include "app/FileSystemName.h"
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
@@ -28,6 +29,7 @@ bool MyApp::OnInit()
     // An editor told to end while it saves or talks to the controller
     // leaves no private copy of the program and no locked port behind.
     InstallTerminationCleanup();
+    UseStoredControllerPort();
     try {
         ProbeController();
     } catch (...) {

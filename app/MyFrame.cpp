@@ -41,6 +41,7 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(kReadFromControllerCommand, MyFrame::OnReadFromController)
     EVT_MENU(kWriteToControllerCommand, MyFrame::OnWriteToController)
     EVT_MENU(kCompareWithControllerCommand, MyFrame::OnCompareWithController)
+    EVT_MENU(kControllerPortCommand, MyFrame::OnControllerPort)
     EVT_MENU(wxID_EXIT, MyFrame::OnQuit)
     EVT_MENU(kHelpCommand, MyFrame::OnHelp)
     EVT_MENU(wxID_ABOUT, MyFrame::OnAbout)
@@ -129,6 +130,8 @@ void MyFrame::BuildMenus()
                      ToWx("Graba el programa en la memoria del controlador"));
     fileMenu->Append(kCompareWithControllerCommand, ToWx("&Comparar con el controlador"),
                      ToWx("Muestra en qu\xE9 difiere el programa del controlador del abierto"));
+    fileMenu->Append(kControllerPortCommand, ToWx("&Puerto del controlador ..."),
+                     ToWx("Elige el puerto del controlador o que se busque por su nombre"));
     fileMenu->AppendSeparator();
     fileMenu->Append(wxID_EXIT, ToWx("&Salir\tCtrl+Q"), ToWx("Sale del programa"));
 

@@ -49,6 +49,7 @@ private:
     // Controller commands.
     void OnReadFromController(wxCommandEvent& event);
     void OnCompareWithController(wxCommandEvent& event);
+    void OnControllerPort(wxCommandEvent& event);
     void OnWriteToController(wxCommandEvent& event);
     // The window's own.
     void OnQuit(wxCommandEvent& event);

@@ -1,18 +1,25 @@
 #pragma once
 // The serial ports the system knows, each with the device path SerialPort
-// opens and a human-readable name; the link picks the controller's port by
-// its name. First the machine's own ports (from sysfs; USB devices are named
-// by their product and manufacturer strings), then the ports announced by
-// running simulated controllers (PortAnnouncement.h says which are trusted).
+// opens and the names the system gives it; the link picks the controller's
+// port by those names (PortNames.h). First the machine's own ports (Linux:
+// from sysfs, USB devices named by their product and manufacturer strings;
+// Windows: from the device installer), then the ports announced by running
+// simulated controllers (PortAnnouncement.h says which are trusted).
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "link/PortNames.h"
 #include "program/ZentrolaException.h"
 
 class CommPortListException : public ZentrolaException {
 public:
     explicit CommPortListException(const std::string& text) : ZentrolaException(text) {}
+};
+
+struct ListedPort {
+    std::string id; // what SerialPort opens: /dev/ttyUSB0, COM5
+    PortNames names;
 };
 
 class CommPortList {
@@ -22,6 +29,8 @@ public:
     void InitializeCom();
     // Clears both lists and fills them in parallel: ids[i] is named names[i].
     void ListPorts(std::vector<std::string>& ids, std::vector<std::string>& names);
+    // The same ports with every name each has.
+    std::vector<ListedPort> Ports();
 
     // The folder in which simulated controllers announce their ports:
     // $XDG_RUNTIME_DIR/zentrola/ports, else /tmp/zentrola-<uid>/ports, unless

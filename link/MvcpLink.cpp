@@ -30,12 +30,9 @@ std::string FindControllerPort()
         return PortOverride();
     CommPortList list;
     list.InitializeCom();
-    std::vector<std::string> ids;
-    std::vector<std::string> names;
-    list.ListPorts(ids, names);
-    for (std::size_t i = 0; i < ids.size() && i < names.size(); ++i) {
-        if (names[i].find(kControllerDeviceName) != std::string::npos)
-            return ids[i];
+    for (const ListedPort& port : list.Ports()) {
+        if (MatchPortName(port.names, kControllerDeviceName) != PortNameMatch::None)
+            return port.id;
     }
     throw NoControllerPortException();
 }

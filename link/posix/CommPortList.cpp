@@ -104,10 +104,9 @@ std::vector<std::string> SortedEntries(const fs::path& folder)
     return names;
 }
 
-// The name of a USB serial device: its manufacturer and product strings,
-// read from the USB device (the first folder above the tty's device that
-// carries idVendor).
-std::string UsbName(const fs::path& device, const fs::path& sysfsRoot)
+// The USB device above a tty's device: the first folder that carries
+// idVendor; empty when there is none.
+fs::path UsbDevice(const fs::path& device, const fs::path& sysfsRoot)
 {
     std::error_code error;
     fs::path folder = fs::canonical(device, error);
@@ -115,21 +114,24 @@ std::string UsbName(const fs::path& device, const fs::path& sysfsRoot)
     if (error)
         return {};
     for (int level = 0; level < 8 && folder != root && folder.has_relative_path(); ++level) {
-        if (fs::exists(folder / "idVendor", error)) {
-            std::string manufacturer = ReadAttribute(folder / "manufacturer");
-            std::string product = ReadAttribute(folder / "product");
-            if (product.find(manufacturer) != std::string::npos)
-                return product;
-            if (product.empty())
-                return manufacturer;
-            return manufacturer + " " + product;
-        }
+        if (fs::exists(folder / "idVendor", error))
+            return folder;
         folder = folder.parent_path();
     }
     return {};
 }
 
-void ListSystemPorts(std::vector<std::string>& ids, std::vector<std::string>& names)
+// The name of a USB serial device: its manufacturer and product strings.
+std::string UsbName(const std::string& manufacturer, const std::string& product)
+{
+    if (product.find(manufacturer) != std::string::npos)
+        return product;
+    if (product.empty())
+        return manufacturer;
+    return manufacturer + " " + product;
+}
+
+void ListSystemPorts(std::vector<ListedPort>& ports)
 {
     const fs::path sysfsRoot = SysfsRoot();
     const fs::path classTty = sysfsRoot / "class" / "tty";
@@ -142,17 +144,27 @@ void ListSystemPorts(std::vector<std::string>& ids, std::vector<std::string>& na
         // Serial 8250 slots without a UART behind them report type 0.
         if (ReadAttribute(entry / "type") == "0")
             continue;
-        std::string usb = UsbName(entry / "device", sysfsRoot);
-        ids.push_back("/dev/" + tty);
-        names.push_back(usb.empty() ? tty : usb + " (" + tty + ")");
+        ListedPort port;
+        port.id = "/dev/" + tty;
+        port.names.shown = tty;
+        const fs::path usb = UsbDevice(entry / "device", sysfsRoot);
+        if (!usb.empty()) {
+            port.names.product = ReadAttribute(usb / "product");
+            const std::string name = UsbName(ReadAttribute(usb / "manufacturer"), port.names.product);
+            if (!name.empty())
+                port.names.shown = name + " (" + tty + ")";
+        }
+        ports.push_back(port);
     }
 }
 
-void ListAnnouncedPorts(std::vector<std::string>& ids, std::vector<std::string>& names)
+void ListAnnouncedPorts(std::vector<ListedPort>& ports)
 {
-    for (const AnnouncedPort& port : ReadAnnouncedPorts(CommPortList::AnnounceDirectory())) {
-        ids.push_back(port.device);
-        names.push_back(port.name);
+    for (const AnnouncedPort& announced : ReadAnnouncedPorts(CommPortList::AnnounceDirectory())) {
+        ListedPort port;
+        port.id = announced.device;
+        port.names.shown = announced.name;
+        ports.push_back(port);
     }
 }
 
@@ -167,8 +179,18 @@ void CommPortList::ListPorts(std::vector<std::string>& ids, std::vector<std::str
 {
     ids.clear();
     names.clear();
-    ListSystemPorts(ids, names);
-    ListAnnouncedPorts(ids, names);
+    for (const ListedPort& port : Ports()) {
+        ids.push_back(port.id);
+        names.push_back(port.names.shown);
+    }
+}
+
+std::vector<ListedPort> CommPortList::Ports()
+{
+    std::vector<ListedPort> ports;
+    ListSystemPorts(ports);
+    ListAnnouncedPorts(ports);
+    return ports;
 }
 
 std::string CommPortList::AnnounceDirectory()

@@ -1,11 +1,14 @@
 // Port discovery on Windows: the ports class of the device installer
-// (SetupAPI), which names each port as Device Manager does ("Mirvak VCP
-// (COM5)"), then ports the system maps without a device entry, then the
-// ports announced by simulated controllers.
+// (SetupAPI), each port with the name Device Manager shows ("Mirvak VCP
+// (COM5)", or a driver's generic "USB Serial Port (COM5)"), the device's
+// description and the product string its USB device reports; then ports the
+// system maps without a device entry, then the ports announced by simulated
+// controllers.
 #include "link/CommPortList.h"
 
 #include <windows.h>
 #include <devguid.h>
+#include <devpropdef.h>
 #include <setupapi.h>
 
 #include <algorithm>
@@ -61,10 +64,24 @@ std::wstring DeviceText(HDEVINFO set, SP_DEVINFO_DATA& device, DWORD property)
     return text;
 }
 
-struct Port {
-    std::string id;
-    std::string name;
-};
+// DEVPKEY_Device_BusReportedDeviceDesc, spelt out: the toolchain's header
+// declares it without a library that defines it.
+const DEVPROPKEY kBusReportedDeviceDesc = {
+    {0x540b947e, 0x8b40, 0x45bc, {0xa8, 0xa2, 0x6a, 0x0b, 0x89, 0x4c, 0xbd, 0xa2}}, 4};
+
+// The product string the USB device reported when it was plugged in.
+std::wstring BusReportedText(HDEVINFO set, SP_DEVINFO_DATA& device)
+{
+    wchar_t text[256] = {};
+    DEVPROPTYPE type = 0;
+    if (!SetupDiGetDevicePropertyW(set, &device, &kBusReportedDeviceDesc, &type, reinterpret_cast<BYTE*>(text),
+                                   sizeof text - sizeof(wchar_t), nullptr, 0) ||
+        type != DEVPROP_TYPE_STRING)
+        return {};
+    return text;
+}
+
+using Port = ListedPort;
 
 void ListInstalledPorts(std::vector<Port>& ports)
 {
@@ -81,10 +98,14 @@ void ListInstalledPorts(std::vector<Port>& ports)
         RegCloseKey(key);
         if (!IsComIdentifier(id))
             continue; // printer ports share the class
-        std::wstring name = DeviceText(set, device, SPDRP_FRIENDLYNAME);
-        if (name.empty())
-            name = DeviceText(set, device, SPDRP_DEVICEDESC);
-        ports.push_back({id, name.empty() ? id : Utf8FromWide(name)});
+        Port port;
+        port.id = id;
+        port.names.shown = Utf8FromWide(DeviceText(set, device, SPDRP_FRIENDLYNAME));
+        port.names.description = Utf8FromWide(DeviceText(set, device, SPDRP_DEVICEDESC));
+        port.names.product = Utf8FromWide(BusReportedText(set, device));
+        if (port.names.shown.empty())
+            port.names.shown = port.names.description.empty() ? id : port.names.description;
+        ports.push_back(port);
     }
     SetupDiDestroyDeviceInfoList(set);
 }
@@ -112,8 +133,12 @@ void ListMappedPorts(std::vector<Port>& ports)
         const bool known = std::any_of(ports.begin(), ports.end(), [&](const Port& port) {
             return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, port.id.c_str(), -1, id.c_str(), -1) == CSTR_EQUAL;
         });
-        if (IsComIdentifier(id) && !known)
-            ports.push_back({id, id});
+        if (IsComIdentifier(id) && !known) {
+            Port port;
+            port.id = id;
+            port.names.shown = id;
+            ports.push_back(port);
+        }
     }
     RegCloseKey(key);
 }
@@ -130,16 +155,29 @@ void CommPortList::ListPorts(std::vector<std::string>& ids, std::vector<std::str
 {
     ids.clear();
     names.clear();
+    for (const Port& port : Ports()) {
+        ids.push_back(port.id);
+        names.push_back(port.names.shown);
+    }
+}
+
+std::vector<ListedPort> CommPortList::Ports()
+{
     std::vector<Port> ports;
     ListInstalledPorts(ports);
     ListMappedPorts(ports);
     std::stable_sort(ports.begin(), ports.end(),
                      [](const Port& a, const Port& b) { return ComNumberLess(a.id, b.id); });
-    for (const Port& port : ports) {
-        ids.push_back(port.id);
-        names.push_back(port.name);
-    }
+    std::vector<std::string> ids;
+    std::vector<std::string> names;
     ListAnnouncedPorts(AnnounceDirectory(), ids, names);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        Port port;
+        port.id = ids[i];
+        port.names.shown = names[i];
+        ports.push_back(port);
+    }
+    return ports;
 }
 
 std::string CommPortList::AnnounceDirectory()

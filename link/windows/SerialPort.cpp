@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "link/PortRefusal.h"
 #include "link/windows/OpenPorts.h"
 #include "program/windows/WidePath.h"
 
@@ -90,7 +91,7 @@ SerialPort::SerialPort(const std::string& portIdentifier, std::uint32_t baudRate
     // Share mode 0: no other program may open the port while we hold it.
     native->handle = CreateFileW(widePath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (native->handle == INVALID_HANDLE_VALUE)
-        throw SerialPortCannotOpenException("can't open port");
+        throw SerialPortCannotOpenException("can't open port", WindowsPortRefusal(GetLastError()).reason);
     if (!SetupComm(native->handle, kInputQueue, kOutputQueue))
         throw SerialPortCannotSetException("can't set queue size");
 

@@ -42,13 +42,18 @@ protected:
     TempFolder folder;
 };
 
+// Only the port that carries the controller's name says so, and by which name.
 TEST_F(PortsTest, ListsAnAnnouncedControllerAsAvailable)
 {
     auto sim = StartAnnouncedSim("Mirvak VCP (simulado)");
+    auto other = StartAnnouncedSim("Otro dispositivo");
     const CliResult result = ListPorts();
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    EXPECT_NE(result.out.find(sim->DevicePath() + "\tMirvak VCP (simulado)\tdisponible\n"), std::string::npos)
+    EXPECT_NE(result.out.find(sim->DevicePath() + "\tMirvak VCP (simulado)\tdisponible\tcontrolador (por su nombre)\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find(other->DevicePath() + "\tOtro dispositivo\tdisponible\n"), std::string::npos)
         << result.out;
 }
 
@@ -58,7 +63,8 @@ TEST_F(PortsTest, PortHeldByAnotherProgramIsBusy)
     const SerialPort holder(sim->DevicePath(), 9600, 8, 2);
     const CliResult result = ListPorts();
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find(sim->DevicePath() + "\tMirvak VCP (simulado)\tocupado por otro programa\n"),
+    EXPECT_NE(result.out.find(sim->DevicePath() +
+                              "\tMirvak VCP (simulado)\tocupado por otro programa\tcontrolador (por su nombre)\n"),
               std::string::npos)
         << result.out;
 }
@@ -88,9 +94,10 @@ TEST_F(PortsTest, PortWithoutPermissionNamesTheGroupToJoin)
 
     const CliResult result = ListPorts(true);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(
-        result.out.find(sim.DevicePath() + "\tMirvak VCP (simulado)\tsin permiso (\u00fanase al grupo dialout)\n"),
-        std::string::npos)
+    EXPECT_NE(result.out.find(
+                  sim.DevicePath() +
+                  "\tMirvak VCP (simulado)\tsin permiso (\u00fanase al grupo dialout)\tcontrolador (por su nombre)\n"),
+              std::string::npos)
         << result.out;
 }
 

@@ -10,6 +10,9 @@
 #include "link/CommPortList.h"
 #include "link/MvcpLink.h"
 #include "link/PortAnnouncement.h"
+#include "link/PortNames.h"
+#include "link/PortRefusal.h"
+#include "link/Protocol.h"
 #include "LinkTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -223,6 +226,112 @@ TEST_F(PortDiscoveryTest, DeviceNameIsMatchedCaseSensitively)
         EXPECT_STREQ(failure.what(), "hardware not found");
     }
     EXPECT_TRUE(sim->BytesIn().empty());
+}
+
+// Which of a port's names shows the controller. Records as the Windows device
+// installer gives them: Device Manager's name, the driver's description, the
+// USB product string.
+TEST(PortNameMatchTest, WindowsRecordsAreMatchedByAnyOfTheirNames)
+{
+    struct Case {
+        const char* what;
+        PortNames names;
+        PortNameMatch expected;
+        const char* told; // UTF-8
+    };
+    const Case cases[] = {
+        {"the driver shows the product",
+         {"Mirvak VCP (COM5)", "Mirvak VCP", "Mirvak VCP"},
+         PortNameMatch::Shown,
+         "controlador (por su nombre)"},
+        {"Spanish generic name",
+         {"Dispositivo serie USB (COM5)", "Dispositivo serie USB", "Mirvak VCP"},
+         PortNameMatch::Product,
+         "controlador (por el producto USB \u00abMirvak VCP\u00bb)"},
+        {"English generic name",
+         {"USB Serial Port (COM5)", "USB Serial Port", "Mirvak VCP"},
+         PortNameMatch::Product,
+         "controlador (por el producto USB \u00abMirvak VCP\u00bb)"},
+        {"description only",
+         {"Puerto de comunicaciones (COM3)", "Mirvak VCP Port", ""},
+         PortNameMatch::Description,
+         "controlador (por la descripci\u00f3n \u00abMirvak VCP Port\u00bb)"},
+        {"another device", {"USB Serial Port (COM6)", "USB Serial Port", "FT232R USB UART"}, PortNameMatch::None, ""},
+        {"no names at all", {"COM1", "", ""}, PortNameMatch::None, ""},
+        {"other letters", {"USB Serial Port (COM5)", "", "MIRVAK VCP"}, PortNameMatch::None, ""},
+        {"a part of the name", {"Mirvak (COM5)", "Mirvak", "VCP"}, PortNameMatch::None, ""},
+    };
+    for (const Case& c : cases) {
+        const PortNameMatch match = MatchPortName(c.names, kControllerDeviceName);
+        EXPECT_EQ(match, c.expected) << c.what;
+        EXPECT_EQ(PortMatchText(c.names, match), c.told) << c.what;
+    }
+}
+
+// On Linux the names come from sysfs: the USB device's manufacturer and
+// product strings make the shown name, and the product is kept as it is.
+TEST_F(PortDiscoveryTest, SysfsPortsCarryTheirUsbProductAndAreMatchedByIt)
+{
+    struct Case {
+        const char* tty;
+        const char* manufacturer;
+        const char* product;
+        PortNames expected;
+        PortNameMatch match;
+    };
+    const Case cases[] = {
+        {"ttyUSB0", "Mirvak", "Mirvak VCP", {"Mirvak VCP (ttyUSB0)", "", "Mirvak VCP"}, PortNameMatch::Shown},
+        {"ttyUSB1", "Mirvak", "VCP", {"Mirvak VCP (ttyUSB1)", "", "VCP"}, PortNameMatch::Shown},
+        {"ttyACM0", "", "Mirvak VCP", {"Mirvak VCP (ttyACM0)", "", "Mirvak VCP"}, PortNameMatch::Shown},
+        {"ttyUSB2",
+         "FTDI",
+         "FT232R USB UART",
+         {"FTDI FT232R USB UART (ttyUSB2)", "", "FT232R USB UART"},
+         PortNameMatch::None},
+        {"ttyUSB3", "", "", {"ttyUSB3", "", ""}, PortNameMatch::None},
+    };
+    for (const Case& c : cases) {
+        const DiscoveryRootsRestorer restorer;
+        const fs::path root = folder.Path(std::string("sys-") + c.tty);
+        FakeSysfs sysfs(root);
+        sysfs.UsbPort(c.tty, "1-1", c.manufacturer, c.product);
+        CommPortList::SetDiscoveryRootsForTesting(root.string(), Announce().string());
+        CommPortList list;
+        const std::vector<ListedPort> ports = list.Ports();
+        ASSERT_EQ(ports.size(), 1u) << c.tty;
+        EXPECT_EQ(ports[0].id, std::string("/dev/") + c.tty);
+        EXPECT_EQ(ports[0].names.shown, c.expected.shown) << c.tty;
+        EXPECT_EQ(ports[0].names.description, c.expected.description) << c.tty;
+        EXPECT_EQ(ports[0].names.product, c.expected.product) << c.tty;
+        EXPECT_EQ(MatchPortName(ports[0].names, kControllerDeviceName), c.match) << c.tty;
+    }
+}
+
+// Each error CreateFile leaves for a COM port, as the link and the port
+// listing tell it.
+TEST(PortRefusalTest, WindowsErrorsNameTheCause)
+{
+    using Reason = SerialPortCannotOpenException::Reason;
+    struct Case {
+        unsigned long error;
+        Reason reason;
+        const char* text; // Windows-1252
+    };
+    const Case cases[] = {
+        {5, Reason::Busy, "ocupado por otro programa"},     // held by another program
+        {32, Reason::Busy, "ocupado por otro programa"},    // sharing violation
+        {2, Reason::Missing, "no existe"},                  // no such port
+        {3, Reason::Missing, "no existe"},                  // no such path
+        {31, Reason::Missing, "sin dispositivo detr\xE1s"}, // unplugged
+        {1167, Reason::Missing, "sin dispositivo detr\xE1s"},
+        {87, Reason::Other, "no se puede abrir: error 87"},
+        {0, Reason::Other, "no se puede abrir: error 0"},
+    };
+    for (const Case& c : cases) {
+        const PortRefusal refusal = WindowsPortRefusal(c.error);
+        EXPECT_EQ(refusal.reason, c.reason) << c.error;
+        EXPECT_EQ(refusal.text, c.text) << c.error;
+    }
 }
 
 } // namespace

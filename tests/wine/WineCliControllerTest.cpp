@@ -17,6 +17,7 @@
 
 #include "program/ProgramFile.h"
 #include "sim/SimController.h"
+#include "sim/WinePort.h"
 #include "tests/cli/CliTestSupport.h"
 #include "tests/wine/WineSupport.h"
 
@@ -28,6 +29,7 @@ using clitest::SavedText;
 
 using clitest::WriteBytes;
 using winetest::ComLink;
+using winetest::PrefixPath;
 using winetest::RunWindowsCli;
 using winetest::WindowsPath;
 using winetest::WineAnnouncement;
@@ -146,10 +148,10 @@ TEST_F(WineCliControllerTest, TestFindsTheControllerByItsAnnouncement)
     ASSERT_EQ(linuxRun.status, 0) << Describe(linuxRun);
 
     auto windowsSim = QuietSim();
-    const ComLink com(23, windowsSim->DevicePath());
-    const WineAnnouncement announcement(com.Name(), true);
+    const WinePort com(PrefixPath(), "COM23", windowsSim->DevicePath(), "Mirvak VCP (simulated)");
     const CliResult ports = RunWindowsCli({"ports"});
-    EXPECT_NE(ports.out.find(com.Name() + "\tMirvak VCP (simulated)\tdisponible\r\n"), std::string::npos)
+    EXPECT_NE(ports.out.find(com.ComName() + "\tMirvak VCP (simulated)\tdisponible\tcontrolador (por su nombre)\r\n"),
+              std::string::npos)
         << Describe(ports);
 
     const CliResult windowsRun = RunWindowsCli({"test", WindowsPath(program), "N12"});
@@ -187,11 +189,16 @@ TEST_F(WineCliControllerTest, StaleOrForeignAnnouncementsAreNotBelieved)
     const std::string program = files.Path("casa.zolp");
     WriteBytes(program, SavedText(EveryKindProgram()));
     auto sim = QuietSim();
-    const ComLink com(24, sim->DevicePath());
     for (const bool foreign : {false, true}) {
-        const WineAnnouncement announcement(com.Name(), /*alive=*/foreign);
+        std::unique_ptr<ComLink> stale;
+        std::unique_ptr<WineAnnouncement> unlocked;
+        std::unique_ptr<WinePort> live;
         if (foreign) {
-            ASSERT_EQ(::chown(announcement.Path().c_str(), 65534, 65534), 0); // nobody's
+            live = std::make_unique<WinePort>(PrefixPath(), "COM24", sim->DevicePath(), "Mirvak VCP (simulated)");
+            ASSERT_EQ(::chown(live->AnnouncementPath().c_str(), 65534, 65534), 0); // nobody's
+        } else {
+            stale = std::make_unique<ComLink>(24, sim->DevicePath());
+            unlocked = std::make_unique<WineAnnouncement>(stale->Name(), /*alive=*/false);
         }
         const CliResult run = RunWindowsCli({"test", WindowsPath(program), "N12"});
         EXPECT_EQ(run.status, 1) << Describe(run);

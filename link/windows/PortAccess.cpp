@@ -1,7 +1,8 @@
-#include "cli/PortAccess.h"
+#include "link/PortAccess.h"
 
 #include <windows.h>
 
+#include "link/PortRefusal.h"
 #include "program/Cp1252.h"
 #include "program/windows/WidePath.h"
 
@@ -18,17 +19,5 @@ std::string PortAccessText(const std::string& devicePath)
         CloseHandle(port);
         return Cp1252ToUtf8("disponible");
     }
-    switch (const DWORD error = GetLastError()) {
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-        return Cp1252ToUtf8("ocupado por otro programa");
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return Cp1252ToUtf8("no existe");
-    case ERROR_GEN_FAILURE:
-    case ERROR_DEVICE_NOT_CONNECTED:
-        return Cp1252ToUtf8("sin dispositivo detr\xE1s");
-    default:
-        return Cp1252ToUtf8("no se puede abrir: error ") + std::to_string(error);
-    }
+    return Cp1252ToUtf8(WindowsPortRefusal(GetLastError()).text);
 }

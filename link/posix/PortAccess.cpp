@@ -1,4 +1,4 @@
-#include "cli/PortAccess.h"
+#include "link/PortAccess.h"
 
 #include <cerrno>
 #include <cstring>
