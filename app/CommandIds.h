@@ -12,5 +12,6 @@ enum CommandId {
     kReviewProgramCommand = 120,
     kImportIrCodesCommand = 121,
     kExportIrCodesCommand = 122,
+    kCodeLibraryCommand = 123,
     kToolBarId = 10000,
 };

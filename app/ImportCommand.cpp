@@ -5,6 +5,7 @@
 
 #include "app/FileSystemName.h"
 #include "app/ImportDialog.h"
+#include "app/MessageDialog.h"
 #include "app/MyFrame.h"
 #include "app/StatusMessages.h"
 #include "irformats/SourceFormat.h"
@@ -16,14 +17,47 @@
 
 namespace {
 
-RecordLista* NecTable()
+RecordLista* TableOfKind(char letter)
 {
     for (Lista* table : Listas) {
         auto* records = dynamic_cast<RecordLista*>(table);
-        if (records && records->Kind().Letter() == 'N')
+        if (records && records->Kind().Letter() == letter)
             return records;
     }
     return nullptr;
+}
+
+RecordLista* NecTable()
+{
+    return TableOfKind('N');
+}
+
+// The planned rows join the table as one change, one undo step; the status
+// line says which rows came.
+std::size_t AppendPlannedRows(MyFrame& frame, RecordLista& table, const ImportPlan& plan, const char* what)
+{
+    Rows rows;
+    for (const PlannedCode& code : plan.codes)
+        rows.push_back(code.row);
+    if (rows.empty())
+        return 0;
+    table.GetGrid()->DisableCellEditControl();
+    {
+        UndoStep step;
+        if (table.Kind().Letter() == 'N')
+            table.MergeFromProgram(NecRecords().Save(rows));
+        else
+            table.ReplaceRows(table.CurrentRows().size(), 0, rows);
+        table.SetModified(true);
+    }
+    table.Relayout();
+    frame.RefreshTitleAndStatus();
+    const std::string letter(1, table.Kind().Letter());
+    const std::size_t count = rows.size();
+    ShowStatusMessage(count == 1 ? std::string("Importado 1 ") + what + " (" + letter + rows.front()[1] + ")"
+                                 : "Importados " + std::to_string(count) + " " + what + "s (" + letter +
+                                       rows.front()[1] + " a " + letter + rows.back()[1] + ")");
+    return count;
 }
 
 } // namespace
@@ -60,26 +94,31 @@ std::size_t ImportFiles(MyFrame& frame, const std::vector<std::string>& paths)
     ImportDialog preview(&frame, table->CurrentRows(), std::move(sources));
     if (preview.ShowModal() != wxID_OK || preview.Plan().codes.empty())
         return 0;
-    const ImportPlan& plan = preview.Plan();
-    Rows rows;
-    for (const PlannedCode& code : plan.codes)
-        rows.push_back(code.row);
-    // One change of the table, one undo step: the rows arrive as a merge of
-    // their lines.
-    table->GetGrid()->DisableCellEditControl();
-    {
-        UndoStep step;
-        table->MergeFromProgram(NecRecords().Save(rows));
-        table->SetModified(true);
-    }
-    frame.RefreshTitleAndStatus();
-    const std::size_t count = rows.size();
-    ShowStatusMessage(count == 1 ? "Importado 1 c\xF3"
-                                   "digo NEC (N" +
-                                       rows.front()[1] + ")"
-                                 : "Importados " + std::to_string(count) +
-                                       " c\xF3"
-                                       "digos NEC (N" +
-                                       rows.front()[1] + " a N" + rows.back()[1] + ")");
+    return AppendPlannedRows(frame, *table, preview.Plan(),
+                             "c\xF3"
+                             "digo NEC");
+}
+
+std::size_t AddCodesToProgram(MyFrame& frame, const std::vector<SourceReading>& readings, bool asAliases)
+{
+    RecordLista* table = TableOfKind(asAliases ? 'A' : 'N');
+    if (!table)
+        return 0;
+    table->GetGrid()->SaveEditControlValue();
+    const ImportPlan plan =
+        asAliases ? PlanAliasImport(table->CurrentRows(), readings) : PlanImport(table->CurrentRows(), readings, {});
+    const std::size_t count = AppendPlannedRows(frame, *table, plan,
+                                                asAliases ? "alias IR"
+                                                          : "c\xF3"
+                                                            "digo NEC");
+    // What was left out is said, never dropped silently.
+    std::string notes;
+    for (const std::string& line : WarningLines(plan))
+        if (line.rfind("Omitido: ", 0) == 0)
+            notes += line + "\n";
+    for (const std::string& line : RefusalLines(plan))
+        notes += line + "\n";
+    if (!notes.empty())
+        ShowMessage(notes);
     return count;
 }

@@ -17,6 +17,7 @@
 #include "app/ControllerWork.h"
 #include "app/EditCommands.h"
 #include "app/MainWindow.h"
+#include "app/LibraryCommand.h"
 #include "app/ReviewCommands.h"
 #include "app/WindowTitle.h"
 #include "link/ControllerProxy.h"
@@ -64,6 +65,7 @@ MyFrame::MyFrame(const wxString& title, const wxString& startupFile)
     BuildToolBar();
     BuildColumn();
     InstallReviewCommands(*this);
+    InstallLibraryCommand(*this);
     RefreshTitleAndStatus();
 }
 

@@ -48,7 +48,7 @@ ImportPlan PlanImport(const Rows& necRows, const std::vector<SourceReading>& sou
     // Each code once: where it already is (number and label).
     std::map<std::string, std::string> present;
     for (const Row& row : necRows)
-        present.emplace(UpperHex(row[2]), "N" + row[1] + " (" + row[0] + ")");
+        present.emplace(UpperHex(row[2]), options.letter + row[1] + " (" + row[0] + ")");
     for (const SourceReading& source : sources) {
         plan.refusals.insert(plan.refusals.end(), source.refusals.begin(), source.refusals.end());
         for (const ImportedCode& imported : source.codes) {
@@ -84,14 +84,14 @@ ImportPlan PlanImport(const Rows& necRows, const std::vector<SourceReading>& sou
             const std::string number = std::to_string(next++);
             std::string label = CleanLabel(imported.name);
             if (label.empty())
-                label = "IRNEC" + number;
+                label = options.defaultLabel + number;
             planned.row = {labels.Unique(label),
                            number,
                            NecHexText(code),
                            imported.repeat == RepeatStyle::WholeFrame ? "N" : "R",
                            "1",
                            ""};
-            present.emplace(NecHexText(code), "N" + number + " (" + planned.row[0] + ")");
+            present.emplace(NecHexText(code), options.letter + number + " (" + planned.row[0] + ")");
             plan.codes.push_back(planned);
         }
     }
@@ -133,4 +133,15 @@ std::vector<std::string> WarningLines(const ImportPlan& plan)
     for (const Refusal& skipped : plan.skipped)
         lines.push_back("Omitido: " + skipped.place + ": " + skipped.reason);
     return lines;
+}
+
+ImportPlan PlanAliasImport(const Rows& aliasRows, const std::vector<SourceReading>& sources)
+{
+    ImportOptions options;
+    options.letter = 'A';
+    options.defaultLabel = "ALIASIR";
+    ImportPlan plan = PlanImport(aliasRows, sources, options);
+    for (PlannedCode& planned : plan.codes)
+        planned.row = {planned.row[0], planned.row[1], planned.row[2], ""};
+    return plan;
 }

@@ -16,6 +16,10 @@
 
 struct ImportOptions {
     bool repairNec = false; // put the inverse of the command byte into the fourth byte
+    // The table the rows go to, as its messages name its rows ("N12"), and
+    // the label of a code without a name.
+    char letter = 'N';
+    std::string defaultLabel = "IRNEC";
 };
 
 struct PlannedCode {
@@ -35,6 +39,10 @@ struct ImportPlan {
 };
 
 ImportPlan PlanImport(const Rows& necRows, const std::vector<SourceReading>& sources, const ImportOptions& options);
+
+// The same codes as IR alias rows (label, number, code), numbered after the
+// alias table's highest number; codes the alias table already has are skipped.
+ImportPlan PlanAliasImport(const Rows& aliasRows, const std::vector<SourceReading>& sources);
 
 // Appends the planned rows to the NEC command rows.
 void ApplyImport(const ImportPlan& plan, Rows& necRows);

@@ -48,6 +48,7 @@ public:
     void SetFeedback(ControllerFeedback* feedback);
     ControllerFeedback* InstalledFeedback() const { return feedback; }
     void SetProgramSource(ProgramSource* source);
+    ProgramSource* InstalledProgramSource() const { return source; }
     // Asked before anything is sent to write `lines`: the reasons they must
     // not go (each a message), or nothing. The front ends install the
     // program's whole check; none by default.

@@ -9,6 +9,7 @@
 #include "resources/help.xpm"
 #include "resources/new.xpm"
 #include "resources/open.xpm"
+#include "resources/library.xpm"
 #include "resources/review.xpm"
 #include "resources/save.xpm"
 #include "resources/tocontroller.xpm"
@@ -27,6 +28,7 @@ const NamedPicture kBitmaps[] = {
     {"help", help_xpm},
     {"tocontroller", tocontroller_xpm},
     {"review", review_xpm},
+    {"library", library_xpm},
 };
 
 } // namespace

@@ -106,6 +106,11 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts)
              "digos IR...",
              "Guarda los c\xF3"
              "digos NEC del programa en un archivo de Flipper Zero (.ir)"},
+            {123,
+             "&Biblioteca de c\xF3"
+             "digos...\tCtrl+B",
+             "Busca c\xF3"
+             "digos de remotos por marca, aparato y modelo, los prueba en el aparato y los agrega al programa"},
             {120, "Re&visar programa\tF7", "Busca en todo el programa lo que el controlador no har\xE1 como se espera"},
             {wxID_SAVE, "&Guardar\tCtrl+S", "Guarda el programa en disco"},
             {wxID_SAVEAS, "Guardar &como ...\tCtrl+Shift+S", "Guarda el programa en disco con otro nombre"},
@@ -165,7 +170,7 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts)
                   Listas[i]->GetTitle() + wxString::Format("\tCtrl+%d", int(i + 1)));
 }
 
-TEST_F(MainFrameTest, VerticalToolbarWithSixTools)
+TEST_F(MainFrameTest, VerticalToolbarWithSevenTools)
 {
     wxToolBar* bar = frame->GetToolBar();
     ASSERT_NE(bar, nullptr);
@@ -183,6 +188,11 @@ TEST_F(MainFrameTest, VerticalToolbarWithSixTools)
         {wxID_SAVE, "Guardar", "Guardar", "Guarda el programa en disco"},
         {120, "Revisar", "Revisar programa",
          "Busca en todo el programa lo que el controlador no har\xE1 como se espera"},
+        {123, "Biblioteca",
+         "Biblioteca de c\xF3"
+         "digos",
+         "Busca c\xF3"
+         "digos de remotos por marca, aparato y modelo, los prueba en el aparato y los agrega al programa"},
         {wxID_SEPARATOR, "", "", ""},
         {102, "Grabar", "Grabar en el controlador", "Graba el programa en la memoria del controlador"},
         {wxID_SEPARATOR, "", "", ""},
