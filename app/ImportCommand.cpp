@@ -32,9 +32,17 @@ RecordLista* NecTable()
     return TableOfKind('N');
 }
 
+const char* const kNecCode =
+    "c\xF3"
+    "digo NEC";
+const char* const kNecCodes =
+    "c\xF3"
+    "digos NEC";
+
 // The planned rows join the table as one change, one undo step; the status
 // line says which rows came.
-std::size_t AppendPlannedRows(MyFrame& frame, RecordLista& table, const ImportPlan& plan, const char* what)
+std::size_t AppendPlannedRows(MyFrame& frame, RecordLista& table, const ImportPlan& plan, const char* one,
+                              const char* several)
 {
     Rows rows;
     for (const PlannedCode& code : plan.codes)
@@ -54,8 +62,8 @@ std::size_t AppendPlannedRows(MyFrame& frame, RecordLista& table, const ImportPl
     frame.RefreshTitleAndStatus();
     const std::string letter(1, table.Kind().Letter());
     const std::size_t count = rows.size();
-    ShowStatusMessage(count == 1 ? std::string("Importado 1 ") + what + " (" + letter + rows.front()[1] + ")"
-                                 : "Importados " + std::to_string(count) + " " + what + "s (" + letter +
+    ShowStatusMessage(count == 1 ? std::string("Importado 1 ") + one + " (" + letter + rows.front()[1] + ")"
+                                 : "Importados " + std::to_string(count) + " " + several + " (" + letter +
                                        rows.front()[1] + " a " + letter + rows.back()[1] + ")");
     return count;
 }
@@ -94,9 +102,7 @@ std::size_t ImportFiles(MyFrame& frame, const std::vector<std::string>& paths)
     ImportDialog preview(&frame, table->CurrentRows(), std::move(sources));
     if (preview.ShowModal() != wxID_OK || preview.Plan().codes.empty())
         return 0;
-    return AppendPlannedRows(frame, *table, preview.Plan(),
-                             "c\xF3"
-                             "digo NEC");
+    return AppendPlannedRows(frame, *table, preview.Plan(), kNecCode, kNecCodes);
 }
 
 std::size_t AddCodesToProgram(MyFrame& frame, const std::vector<SourceReading>& readings, bool asAliases)
@@ -107,10 +113,8 @@ std::size_t AddCodesToProgram(MyFrame& frame, const std::vector<SourceReading>& 
     table->GetGrid()->SaveEditControlValue();
     const ImportPlan plan =
         asAliases ? PlanAliasImport(table->CurrentRows(), readings) : PlanImport(table->CurrentRows(), readings, {});
-    const std::size_t count = AppendPlannedRows(frame, *table, plan,
-                                                asAliases ? "alias IR"
-                                                          : "c\xF3"
-                                                            "digo NEC");
+    const std::size_t count = asAliases ? AppendPlannedRows(frame, *table, plan, "alias IR", "alias IR")
+                                        : AppendPlannedRows(frame, *table, plan, kNecCode, kNecCodes);
     // What was left out is said, never dropped silently.
     std::string notes;
     for (const std::string& line : WarningLines(plan))
