@@ -118,6 +118,7 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts)
             {101, "&Recuperar desde el controlador", "Obtiene el programa grabado en la memoria en el controlador"},
             {102, "&Grabar en el controlador", "Graba el programa en la memoria del controlador"},
             {104, "&Comparar con el controlador", "Muestra en qu\xE9 difiere el programa del controlador del abierto"},
+            {106, "&Puerto del controlador ...", "Elige el puerto del controlador o que se busque por su nombre"},
             {wxID_SEPARATOR, "", ""},
             {wxID_EXIT, "&Salir\tCtrl+Q", "Sale del programa"},
         },
