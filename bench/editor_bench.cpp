@@ -9,12 +9,13 @@
 //     writing the same bytes as safely (temporary file, fsync, rename). Also
 //     saves after a label was changed, reported without a target.
 //
-//   bench_editor click PROGRAM.zolp
+//   bench_editor click PROGRAM.zolp [FIGURE]
 //     Clicks on cells of the NEC table (a change of the current cell), timed
 //     from the moment the grid receives the mouse button to the end of the
 //     last paint it causes; the grid must stay fitted to its contents after
 //     every change. Also edits committed with Enter, in the editor and in a
-//     bare wxGrid, reported without a target.
+//     bare wxGrid, reported without a target. FIGURE numbers the figures
+//     (4 unless given), so that tables of several sizes can be measured.
 //
 // BENCH_VERBOSE=1 prints when each paint of the timed grid happened.
 #include <cstdio>
@@ -409,7 +410,7 @@ BareGrid MeasureBareGrid(const ProgramLines& program, wxFrame* editor, wxUIActio
     return bare;
 }
 
-int Click(const std::string& path)
+int Click(const std::string& path, const std::string& figure)
 {
     ProgramLines program;
     if (!ReadProgramFile(path, program))
@@ -470,18 +471,19 @@ int Click(const std::string& path)
     std::snprintf(detail, sizeof detail, "%d rows: p50 %.1f ms over %zu clicks; grid %s", rows,
                   1000 * bench::Median(clicks), clicks.size(),
                   unfitted == 0 ? "fitted after every change" : "NOT FITTED after some changes");
-    bool met =
-        bench::Report("4. click to paint p95 (ms)", 1000 * bench::Percentile(clicks, 0.95), "%.1f", 16, true, detail);
+    bool met = bench::Report(figure + ". click to paint p95 (ms)", 1000 * bench::Percentile(clicks, 0.95), "%.1f", 16,
+                             true, detail);
     std::snprintf(detail, sizeof detail,
                   "p50 %.1f ms over %zu edits (typed, Enter commits and moves down); the same edits in a bare "
                   "wxGrid: p50 %.1f ms, p95 %.1f ms",
                   1000 * bench::Median(keeping), keeping.size(), 1000 * bench::Median(bare.edits),
                   1000 * bench::Percentile(bare.edits, 0.95));
-    bench::Inform("4. edit keeping sizes, p95 (ms)", 1000 * bench::Percentile(keeping, 0.95), "%.1f", detail);
+    bench::Inform(figure + ". edit keeping sizes, p95 (ms)", 1000 * bench::Percentile(keeping, 0.95), "%.1f", detail);
     std::snprintf(detail, sizeof detail,
                   "p50 %.1f ms over %zu edits; a bare wxGrid repaints its visible cells in %.1f ms",
                   1000 * bench::Median(resizing), resizing.size(), 1000 * bare.repaint);
-    bench::Inform("4. edit resizing a column, p95 (ms)", 1000 * bench::Percentile(resizing, 0.95), "%.1f", detail);
+    bench::Inform(figure + ". edit resizing a column, p95 (ms)", 1000 * bench::Percentile(resizing, 0.95), "%.1f",
+                  detail);
     met &= unfitted == 0 && lost == 0;
     SetAllModified(false);
     return met ? 0 : 3;
@@ -494,9 +496,10 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (!((mode == "open-save" && argc == 4) || (mode == "click" && argc == 3))) {
-        std::fprintf(stderr, "usage: bench_editor open-save LARGE.zolp FOLDER | click PROGRAM.zolp\n");
+    if (!((mode == "open-save" && argc == 4) || (mode == "click" && (argc == 3 || argc == 4)))) {
+        std::fprintf(stderr, "usage: bench_editor open-save LARGE.zolp FOLDER | click PROGRAM.zolp [FIGURE]\n");
         return 2;
     }
-    RunInToolkit(argc, argv, [&] { return mode == "open-save" ? OpenSave(argv[2], argv[3]) : Click(argv[2]); });
+    const std::string figure = mode == "click" && argc == 4 ? argv[3] : "4";
+    RunInToolkit(argc, argv, [&] { return mode == "open-save" ? OpenSave(argv[2], argv[3]) : Click(argv[2], figure); });
 }

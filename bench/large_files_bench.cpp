@@ -1,13 +1,18 @@
-// Large program files: the command-line tool checking a program of about
-// 100 MB, and the editor opening one of about 10 MB, each in a process of
-// its own.
+// Large program files, each in a process of its own: the command-line tool
+// checking a program of about 100 MB; the editor opening one of about 2 MB
+// (some 44 000 NEC rows, more than any controller holds) and one of about
+// 50 MB, which it must open or refuse within seconds.
 //   bench_large_files CLI EDITOR_STARTUP
 // Memory: the process's peak resident memory per byte of the file (for the
-// editor less what the empty editor takes). Time: seconds per MB of file
-// against reading the same file into memory, measured in the same run.
+// editor less what the empty editor takes). Time: for the tool, seconds per
+// MB of file against reading the same file into memory, measured in the same
+// run; for the editor, from its start to its first painted window.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <filesystem>
 #include <spawn.h>
 #include <string>
@@ -30,15 +35,25 @@ namespace {
 constexpr double kMiB = 1024.0 * 1024.0;
 // The command-line tool holds at most this many bytes per byte of file.
 constexpr double kCliMemoryTarget = 4.0;
+// The editor shows a 2 MB program within this many seconds of its start,
+// and grows by at most this many bytes per byte of it.
+constexpr double kOpenTwoSeconds = 2.0;
+constexpr double kGrowthTarget = 10.0;
+// A 50 MB file is opened or refused within this many seconds; the run stops
+// waiting for it after kFiftyLimit.
+constexpr double kFiftyTarget = 10.0;
+constexpr double kFiftyLimit = 60.0;
 
 struct Child {
     double seconds = 0;
-    long peakKb = 0; // the whole process's peak resident memory
+    bool killed = false; // still running at the deadline
+    long peakKb = 0;     // the whole process's peak resident memory
     std::string output;
     int status = 0;
 };
 
-Child Spawn(const std::vector<std::string>& command)
+// Runs the command to its end, or kills it once `limit` seconds have passed.
+Child Spawn(const std::vector<std::string>& command, double limit = 600)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -63,8 +78,19 @@ Child Spawn(const std::vector<std::string>& command)
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     char buffer[256];
-    for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    for (;;) {
+        const double left = limit - bench::SecondsSince(start);
+        pollfd ready{pipeFds[0], POLLIN, 0};
+        if (left <= 0 || poll(&ready, 1, static_cast<int>(left * 1000) + 1) == 0) {
+            kill(pid, SIGKILL);
+            child.killed = true;
+            break;
+        }
+        const ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
         child.output.append(buffer, static_cast<std::size_t>(got));
+    }
     close(pipeFds[0]);
     rusage usage{};
     wait4(pid, &child.status, 0, &usage);
@@ -112,17 +138,28 @@ double MegabytesOf(const std::string& path)
     return static_cast<double>(fs::file_size(path)) / kMiB;
 }
 
+// The peak resident memory the editor reported once painted; 0 when it
+// painted nothing.
 long PaintedPeakKb(const Child& child)
 {
     double at = 0;
     long rss = 0, hwm = 0;
     const std::size_t found = child.output.find("PAINTED ");
     if (found == std::string::npos ||
-        std::sscanf(child.output.c_str() + found, "PAINTED %lf %ld %ld", &at, &rss, &hwm) != 3) {
-        std::fprintf(stderr, "the editor reported nothing\n");
+        std::sscanf(child.output.c_str() + found, "PAINTED %lf %ld %ld", &at, &rss, &hwm) != 3)
+        return 0;
+    return hwm;
+}
+
+// NEC rows with their labels (about 47 bytes each) up to the size asked for.
+std::string MakeNecProgram(const fs::path& folder, const std::string& name, std::size_t rows)
+{
+    const std::string path = (folder / name).string();
+    if (!WriteProgramFile(path, LargeProgram(rows, 0))) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
         std::exit(1);
     }
-    return hwm;
+    return path;
 }
 
 } // namespace
@@ -157,19 +194,42 @@ int main(int argc, char** argv)
     bench::Inform("6. CLI check s per MB / reading", check.seconds / readHundred, "%.0f", detail);
     fs::remove(hundred);
 
-    const std::string ten = MakeProgram(work, "diez.zolp", 10);
-    const double tenMb = MegabytesOf(ten);
-    const double readTen = ReadSeconds(ten);
+    // The editor with a large program: time to its first painted window and
+    // what it grows by, against the empty editor.
     const long emptyKb = PaintedPeakKb(Spawn({editor}));
-    const Child open = Spawn({editor, ten});
-    const long openKb = PaintedPeakKb(open);
-    const double editorMemory = static_cast<double>(openKb - emptyKb) * 1024.0 / (tenMb * kMiB);
-    std::snprintf(
-        detail, sizeof detail,
-        "editor with %.0f MB: shown after %.1f s, peak %.0f MB resident (empty editor %.0f MB); reading it %.3f s",
-        tenMb, open.seconds, static_cast<double>(openKb) / 1024.0, static_cast<double>(emptyKb) / 1024.0, readTen);
-    bench::Inform("7. editor memory per byte of file", editorMemory, "%.1f", detail);
-    bench::Inform("7. editor s per MB / reading", open.seconds / readTen, "%.0f", detail);
+    if (emptyKb == 0) {
+        std::fprintf(stderr, "the empty editor reported nothing\n");
+        return 1;
+    }
+    const std::string two = MakeNecProgram(work, "dos.zolp", 44000);
+    const double twoMb = MegabytesOf(two);
+    const Child openTwo = Spawn({editor, two}, 120);
+    const long twoKb = PaintedPeakKb(openTwo);
+    if (twoKb == 0) {
+        std::fprintf(stderr, "the editor did not show the 2 MB program within 120 s\n");
+        return 1;
+    }
+    const double growth = static_cast<double>(twoKb - emptyKb) * 1024.0 / (twoMb * kMiB);
+    std::snprintf(detail, sizeof detail,
+                  "44 000 NEC rows, %.1f MB: shown after %.2f s, peak %.0f MB resident (empty editor %.0f MB)", twoMb,
+                  openTwo.seconds, static_cast<double>(twoKb) / 1024.0, static_cast<double>(emptyKb) / 1024.0);
+    met &= bench::Report("7. editor opens 2 MB (s)", openTwo.seconds, "%.2f", kOpenTwoSeconds, false, detail);
+    met &= bench::Report("7. editor growth / 2 MB file", growth, "%.1f", kGrowthTarget, false, detail);
+    fs::remove(two);
+
+    // Far beyond any controller: opened or refused, within seconds.
+    const std::string fifty = MakeProgram(work, "cincuenta.zolp", 50);
+    const double fiftyMb = MegabytesOf(fifty);
+    const Child openFifty = Spawn({editor, fifty}, kFiftyLimit);
+    const long fiftyKb = PaintedPeakKb(openFifty);
+    if (openFifty.killed)
+        std::snprintf(detail, sizeof detail, "%.0f MB: no answer within %.0f s, stopped", fiftyMb, kFiftyLimit);
+    else
+        std::snprintf(detail, sizeof detail, "%.0f MB: %s after %.2f s, peak %.0f MB resident", fiftyMb,
+                      fiftyKb > 0 ? "window shown" : "ended", openFifty.seconds,
+                      static_cast<double>(std::max(fiftyKb, openFifty.peakKb)) / 1024.0);
+    met &= bench::Report("7. editor with 50 MB (s)", openFifty.killed ? kFiftyLimit : openFifty.seconds, "%.1f",
+                         kFiftyTarget, false, detail);
 
     fs::remove_all(work);
     return met ? 0 : 3;

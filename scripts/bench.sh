@@ -29,6 +29,7 @@ if ! cmp -s "$work/referencia.zolp" examples/referencia.zolp; then
 fi
 "$bin/bench_make_programs" large "$work/large.zolp" 10000 500
 "$bin/bench_make_programs" large "$work/nec2000.zolp" 2000 0
+"$bin/bench_make_programs" large "$work/nec10000.zolp" 10000 0
 
 results="$work/results.tsv"
 : > "$results"
@@ -56,6 +57,8 @@ run "6. Repaints of the window while it writes the reference program (erase of 3
   "${xvfb[@]}" "$bin/bench_paint_gap" examples/referencia.zolp
 run "4. Clicks and edits in a table of 2 000 rows" \
   "${xvfb[@]}" "$bin/bench_editor" click "$work/nec2000.zolp"
+run "7. Clicks and edits in a table of 10 000 rows" \
+  "${xvfb[@]}" "$bin/bench_editor" click "$work/nec10000.zolp" 7
 run "4b. Undo, redo and find in a table of 10 000 rows" \
   "${xvfb[@]}" "$bin/bench_editing"
 run "5. Review of 10 000 rows and import of 5 000 signals" \
@@ -63,7 +66,7 @@ run "5. Review of 10 000 rows and import of 5 000 signals" \
 run "6. Start-up and memory" \
   "${xvfb[@]}" "$bin/bench_startup" "$bin/bench_minimal_frame" "$bin/bench_editor_startup" \
   "$bin/bench_grid_floor" "$work/large.zolp"
-run "6-7. Large files: zentrola-cli check of 100 MB, the editor with 10 MB" \
+run "6-7. Large files: zentrola-cli check of 100 MB, the editor with 2 MB and with 50 MB" \
   "${xvfb[@]}" "$bin/bench_large_files" "$build/zentrola-cli" "$bin/bench_editor_startup"
 
 echo

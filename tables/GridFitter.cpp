@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
+#include <map>
 
 #include <wx/dcclient.h>
 #include <wx/grid.h>
-
-#include "tables/ListaGridTable.h"
 
 namespace {
 
@@ -32,43 +30,65 @@ struct GridInternals : wxGrid {
 
 } // namespace
 
-void GridFitter::Realign(const ListaGridTable& table, int rows)
+void GridFitter::RowsChanged(int first, int count)
 {
-    // Rows were inserted or deleted: take the measures along with their rows.
-    // The grid keeps the smallest heights by row number and does not move
-    // them with the rows, so those are all set again.
-    std::unordered_map<std::uint64_t, std::size_t> measured;
-    measured.reserve(stamps.size());
-    for (std::size_t r = 0; r < stamps.size(); ++r) {
-        if (stamps[r] != 0)
-            measured.emplace(stamps[r], r);
-    }
-    const std::size_t cols = static_cast<std::size_t>(columns);
-    std::vector<std::uint64_t> newStamps(static_cast<std::size_t>(rows), 0);
-    std::vector<int> newWidths(static_cast<std::size_t>(rows) * cols, 0);
-    std::vector<int> newHeights(static_cast<std::size_t>(rows), 0);
-    for (int r = 0; r < rows; ++r) {
-        const auto found = measured.find(table.RowStamp(r));
-        if (found == measured.end())
-            continue;
-        const std::size_t from = found->second, to = static_cast<std::size_t>(r);
-        newStamps[to] = stamps[from];
-        std::copy_n(widths.begin() + static_cast<std::ptrdiff_t>(from * cols), cols,
-                    newWidths.begin() + static_cast<std::ptrdiff_t>(to * cols));
-        newHeights[to] = heights[from];
-    }
-    stamps.swap(newStamps);
-    widths.swap(newWidths);
-    heights.swap(newHeights);
-    minimalHeights.assign(static_cast<std::size_t>(rows), 0);
+    pending = true;
+    const std::size_t from = std::min(measured.size(), static_cast<std::size_t>(std::max(first, 0)));
+    const std::size_t to = std::min(measured.size(), from + static_cast<std::size_t>(std::max(count, 0)));
+    std::fill(measured.begin() + static_cast<std::ptrdiff_t>(from), measured.begin() + static_cast<std::ptrdiff_t>(to),
+              0);
 }
 
-bool GridFitter::Fit(wxGrid& grid, const ListaGridTable& table)
+void GridFitter::RowsInserted(int first, int count)
+{
+    pending = true;
+    if (count <= 0 || first < 0 || static_cast<std::size_t>(first) > measured.size())
+        return;
+    const std::size_t at = static_cast<std::size_t>(first), added = static_cast<std::size_t>(count);
+    const std::size_t cols = static_cast<std::size_t>(std::max(columns, 0));
+    measured.insert(measured.begin() + static_cast<std::ptrdiff_t>(at), added, 0);
+    heights.insert(heights.begin() + static_cast<std::ptrdiff_t>(at), added, 0);
+    widths.insert(widths.begin() + static_cast<std::ptrdiff_t>(at * cols), added * cols, 0);
+    // The grid keeps the smallest heights by row number and does not move
+    // them with the rows: those from here on are set again.
+    minimalHeights.resize(at);
+}
+
+void GridFitter::RowsDeleted(int first, int count)
+{
+    pending = true;
+    if (count <= 0 || first < 0 || static_cast<std::size_t>(first) >= measured.size())
+        return;
+    const std::size_t at = static_cast<std::size_t>(first);
+    const std::size_t last = std::min(measured.size(), at + static_cast<std::size_t>(count));
+    const std::size_t cols = static_cast<std::size_t>(std::max(columns, 0));
+    measured.erase(measured.begin() + static_cast<std::ptrdiff_t>(at),
+                   measured.begin() + static_cast<std::ptrdiff_t>(last));
+    heights.erase(heights.begin() + static_cast<std::ptrdiff_t>(at),
+                  heights.begin() + static_cast<std::ptrdiff_t>(last));
+    widths.erase(widths.begin() + static_cast<std::ptrdiff_t>(at * cols),
+                 widths.begin() + static_cast<std::ptrdiff_t>(last * cols));
+    minimalHeights.resize(at);
+}
+
+void GridFitter::ColumnsChanged()
+{
+    pending = true;
+    columnsChanged = true;
+}
+
+bool GridFitter::Fit(wxGrid& grid)
 {
     // As AutoSize does: an edit in progress ends and its text is kept.
     grid.HideCellEditControl();
     grid.SaveEditControlValue();
+    Measure(grid);
+    pending = false;
+    return Apply(grid, grid.GetNumberRows());
+}
 
+void GridFitter::Measure(wxGrid& grid)
+{
     const int rows = grid.GetNumberRows();
     const int cols = grid.GetNumberCols();
     // Made only when something is to be measured: a fit with nothing new
@@ -80,15 +100,16 @@ bool GridFitter::Fit(wxGrid& grid, const ListaGridTable& table)
         return *context;
     };
 
-    if (cols != columns || table.ColumnsStamp() != columnsStamp) {
+    const std::size_t rowCount = static_cast<std::size_t>(rows), colCount = static_cast<std::size_t>(cols);
+    if (cols != columns || columnsChanged) {
         columns = cols;
-        columnsStamp = table.ColumnsStamp();
-        stamps.assign(static_cast<std::size_t>(rows), 0);
-        widths.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0);
-        heights.assign(static_cast<std::size_t>(rows), 0);
-        minimalHeights.assign(static_cast<std::size_t>(rows), 0);
-        minimalWidths.assign(static_cast<std::size_t>(cols), 0);
-        labelWidths.assign(static_cast<std::size_t>(cols), 0);
+        columnsChanged = false;
+        measured.assign(rowCount, 0);
+        widths.assign(rowCount * colCount, 0);
+        heights.assign(rowCount, 0);
+        minimalHeights.clear();
+        minimalWidths.assign(colCount, 0);
+        labelWidths.assign(colCount, 0);
         dc().SetFont(grid.GetLabelFont());
         for (int c = 0; c < cols; ++c) {
             wxCoord w = 0, h = 0;
@@ -96,21 +117,19 @@ bool GridFitter::Fit(wxGrid& grid, const ListaGridTable& table)
             labelWidths[static_cast<std::size_t>(c)] = grid.GetColLabelTextOrientation() == wxVERTICAL ? h : w;
         }
     }
-    if (table.RowOrder() != rowOrder) {
-        rowOrder = table.RowOrder();
-        Realign(table, rows);
+    // Should the rows heard of differ from the grid's, every row is measured.
+    if (measured.size() != rowCount) {
+        measured.assign(rowCount, 0);
+        widths.assign(rowCount * colCount, 0);
+        heights.assign(rowCount, 0);
+        minimalHeights.clear();
     }
-    const std::size_t rowCount = static_cast<std::size_t>(rows), colCount = static_cast<std::size_t>(cols);
-    stamps.resize(rowCount, 0);
-    widths.resize(rowCount * colCount, 0);
-    heights.resize(rowCount, 0);
-    minimalHeights.resize(rowCount, 0);
 
     // The height of a blank row label, measured once.
     int blankLabelHeight = -1;
     for (int r = 0; r < rows; ++r) {
         const std::size_t at = static_cast<std::size_t>(r);
-        if (stamps[at] == table.RowStamp(r))
+        if (measured[at])
             continue;
         int highest = 0;
         for (int c = 0; c < cols; ++c) {
@@ -135,9 +154,8 @@ bool GridFitter::Fit(wxGrid& grid, const ListaGridTable& table)
                 blankLabelHeight = h;
         }
         heights[at] = std::max(highest, labelHeight);
-        stamps[at] = table.RowStamp(r);
+        measured[at] = 1;
     }
-    return Apply(grid, rows);
 }
 
 bool GridFitter::Apply(wxGrid& grid, int rows)
@@ -154,14 +172,33 @@ bool GridFitter::Apply(wxGrid& grid, int rows)
     auto rowHeight = [&](std::size_t r) {
         return heights[r] > 0 ? heights[r] + kRowPadding : grid.GetDefaultRowSize();
     };
+    // Rows of the most common height take it as the grid's default height;
+    // the smallest height of every row is the lowest row's.
+    int common = grid.GetDefaultRowSize();
+    int lowest = acceptableHeight;
+    if (rowCount > 0) {
+        std::map<int, std::size_t> counts;
+        for (std::size_t r = 0; r < rowCount; ++r)
+            ++counts[rowHeight(r)];
+        std::size_t most = 0;
+        for (const auto& [height, count] : counts) {
+            if (count > most) {
+                most = count;
+                common = height;
+            }
+        }
+        lowest = counts.begin()->first;
+    }
+    minimalHeights.resize(rowCount, 0);
+    auto smallest = [&](std::size_t r) { return minimalHeights[r] > 0 ? minimalHeights[r] : acceptableHeight; };
 
     // Nothing to do is the common case after an edit; the grid's batch mode
     // would repaint every cell on leaving, so it is entered only for work.
-    bool work = false;
+    bool work = lowest != acceptableHeight;
     for (std::size_t c = 0; c < colCount && !work; ++c)
         work = grid.GetColSize(static_cast<int>(c)) != colWidths[c] || minimalWidths[c] != colWidths[c];
     for (std::size_t r = 0; r < rowCount && !work; ++r)
-        work = grid.GetRowSize(static_cast<int>(r)) != rowHeight(r) || minimalHeights[r] != rowHeight(r);
+        work = grid.GetRowSize(static_cast<int>(r)) != rowHeight(r) || smallest(r) != rowHeight(r);
     if (!work && grid.GetClientSize() == fittedClient)
         return false;
 
@@ -180,21 +217,33 @@ bool GridFitter::Apply(wxGrid& grid, int rows)
         }
         totalWidth += grid.GetColSize(col);
     }
+    if (lowest != acceptableHeight) {
+        grid.SetRowMinimalAcceptableHeight(lowest);
+        acceptableHeight = lowest;
+    }
+    // Setting rows one by one costs the grid time in proportion to its rows
+    // each: the default height serves every row of the common height.
+    std::size_t others = 0;
+    for (std::size_t r = 0; r < rowCount; ++r)
+        others += grid.GetRowSize(static_cast<int>(r)) != rowHeight(r) ? 1 : 0;
+    if (others > 0 && (grid.GetDefaultRowSize() != common || others > 16)) {
+        grid.SetDefaultRowSize(common, true);
+        changed = true;
+    }
     int totalHeight = 0;
     for (std::size_t r = 0; r < rowCount; ++r) {
         const int row = static_cast<int>(r);
         const int height = rowHeight(r);
+        if (smallest(r) != height) {
+            grid.SetRowMinimalHeight(row, height);
+            minimalHeights[r] = height;
+        }
         if (grid.GetRowSize(row) != height) {
             grid.SetRowSize(row, height);
             changed = true;
         }
-        if (minimalHeights[r] != height) {
-            grid.SetRowMinimalHeight(row, height);
-            minimalHeights[r] = height;
-        }
         totalHeight += grid.GetRowSize(row);
     }
-
     const wxSize margins = GridInternals::Margins(grid);
     const wxSize client(totalWidth + margins.x + grid.GetRowLabelSize(),
                         totalHeight + margins.y + grid.GetColLabelSize());

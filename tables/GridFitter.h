@@ -4,34 +4,44 @@
 // row as high as its highest cell or label plus 6, those sizes also kept as
 // the smallest the user may drag them to, and the grid just big enough to
 // show every row and column. Unlike AutoSize, which measures every cell twice
-// at every call, it measures a cell once and keeps the measures: a later fit
-// measures only the rows whose stamps changed, so fitting after an edit costs
-// the same in a table of ten rows or of ten thousand.
-#include <cstdint>
+// at every call, it measures a cell once and keeps the measures: it hears
+// which rows changed, came or went (RowWatcher), and a later fit measures
+// only those, so fitting after an edit costs the same in a table of ten rows
+// or of ten thousand. Rows of one height (all of them, as a rule) take it as
+// the grid's default height rather than one by one.
 #include <vector>
 
 #include <wx/gdicmn.h>
 
-class wxGrid;
-class ListaGridTable;
+#include "tables/ListaGridTable.h"
 
-class GridFitter {
+class wxGrid;
+
+class GridFitter : public RowWatcher {
 public:
     // True when a size of a row, a column or the grid itself changed.
-    bool Fit(wxGrid& grid, const ListaGridTable& table);
+    bool Fit(wxGrid& grid);
+    // Something changed since the last fit.
+    bool Pending() const { return pending; }
+
+    void RowsChanged(int first, int count) override;
+    void RowsInserted(int first, int count) override;
+    void RowsDeleted(int first, int count) override;
+    void ColumnsChanged() override;
 
 private:
-    void Realign(const ListaGridTable& table, int rows);
+    void Measure(wxGrid& grid);
     bool Apply(wxGrid& grid, int rows);
 
+    bool pending = true;
+    bool columnsChanged = true;
     int columns = -1;
-    std::uint64_t columnsStamp = 0;
-    std::uint64_t rowOrder = 0;
-    std::vector<int> labelWidths;      // per column
-    std::vector<std::uint64_t> stamps; // per row: the stamp measured, 0 for none
-    std::vector<int> widths;           // rows x columns: each cell's best width
-    std::vector<int> heights;          // per row: highest cell or row label
-    std::vector<int> minimalHeights;   // per row: smallest height set, 0 for none
-    std::vector<int> minimalWidths;    // per column, likewise
-    wxSize fittedClient;               // the grid's client size after the last fit
+    std::vector<int> labelWidths;    // per column
+    std::vector<char> measured;      // per row
+    std::vector<int> widths;         // rows x columns: each cell's best width
+    std::vector<int> heights;        // per row: highest cell or row label
+    std::vector<int> minimalHeights; // per row: smallest height set one by one, 0 for none
+    std::vector<int> minimalWidths;  // per column, likewise
+    int acceptableHeight = 0;        // the smallest height of every row, as set
+    wxSize fittedClient;             // the grid's client size after the last fit
 };

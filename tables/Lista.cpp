@@ -69,38 +69,48 @@ const char* Lista::GetLegend() const
 
 void Lista::AddRow()
 {
-    InsertPreparedRows(grid->GetNumberRows(), 1);
+    InsertBlankRows(grid->GetNumberRows(), 1);
     modified = true;
 }
 
-void Lista::InsertPreparedRows(int row, int count)
+void Lista::InsertBlankRows(int row, int count)
 {
     if (count <= 0)
         return;
-    const std::vector<ColumnSpec> columns = GetColumns();
-    if (row >= grid->GetNumberRows()) {
-        row = grid->GetNumberRows();
+    if (row >= grid->GetNumberRows())
         grid->AppendRows(count);
-    } else {
+    else
         grid->InsertRows(row, count);
-    }
-    RowsInserted(row, count);
-    for (int r = row; r < row + count; ++r)
-        PrepareRow(r, columns);
 }
 
-void Lista::PrepareRow(int row, const std::vector<ColumnSpec>& columns)
+void Lista::SetColumnAttributes()
 {
+    const std::vector<ColumnSpec> columns = GetColumns();
+    auto buttonCells = [] {
+        auto* attr = new wxGridCellAttr;
+        attr->SetAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+        attr->SetRenderer(new TestButtonRenderer);
+        attr->SetReadOnly(true);
+        return attr;
+    };
     for (size_t i = 0; i < columns.size(); ++i) {
         const ColumnSpec& column = columns[i];
+        const int col = static_cast<int>(i);
         if (column.kind == ColumnKind::Button) {
-            MakeButtonCell(row, static_cast<int>(i));
+            grid->SetColAttr(col, buttonCells());
         } else if (column.kind == ColumnKind::Choice && column.choiceCount > 0) {
-            grid->SetCellEditor(row, static_cast<int>(i), new ChoiceCellEditor(column.choiceCount, column.choices));
+            auto* attr = new wxGridCellAttr;
+            attr->SetEditor(new ChoiceCellEditor(column.choiceCount, column.choices));
+            attr->SetReadOnly(column.readOnly);
+            grid->SetColAttr(col, attr);
+        } else if (column.readOnly) {
+            auto* attr = new wxGridCellAttr;
+            attr->SetReadOnly(true);
+            grid->SetColAttr(col, attr);
         }
     }
     if (HasTestColumn())
-        MakeButtonCell(row, grid->GetNumberCols() - 1);
+        grid->SetColAttr(grid->GetNumberCols() - 1, buttonCells());
 }
 
 void Lista::DeleteRowsAt(int row, int count)
@@ -109,13 +119,8 @@ void Lista::DeleteRowsAt(int row, int count)
         return;
     count = std::min(count, grid->GetNumberRows() - row);
     grid->DeleteRows(row, count);
-    RowsDeleted(row, count);
     modified = true;
 }
-
-void Lista::RowsInserted(int, int) {}
-
-void Lista::RowsDeleted(int, int) {}
 
 void Lista::AddRowWithValues(std::vector<wxString> values)
 {
@@ -127,13 +132,6 @@ void Lista::AddRowWithValues(std::vector<wxString> values)
             continue;
         grid->SetCellValue(row, static_cast<int>(i), values[i]);
     }
-}
-
-void Lista::MakeButtonCell(int row, int col)
-{
-    grid->SetCellAlignment(row, col, wxALIGN_CENTRE, wxALIGN_CENTRE);
-    grid->SetCellRenderer(row, col, new TestButtonRenderer);
-    grid->SetReadOnly(row, col, true);
 }
 
 void Lista::DeleteRows(const std::vector<int>& chosen)
@@ -169,10 +167,7 @@ void Lista::ClearRows()
 {
     if (grid->GetNumberRows() == 0)
         return;
-    grid->ClearGrid();
-    const int rows = grid->GetNumberRows();
-    grid->DeleteRows(0, rows);
-    RowsDeleted(0, rows);
+    table->AssignRows({});
     Relayout();
 }
 

@@ -16,10 +16,9 @@
 #include "program/ProgramLines.h"
 #include "program/wx/TableCaption.h"
 #include "tables/GridFitter.h"
+#include "tables/ListaGridTable.h"
 #include "records/ProgramDocument.h"
 #include "records/RecordKind.h"
-
-class ListaGridTable;
 
 // The row commands of the row buttons (besides "Agregar" and "Eliminar").
 enum class RowCommand { InsertAbove, Duplicate, MoveUp, MoveDown };
@@ -29,6 +28,7 @@ struct ColumnSpec {
     wxString header;
     int choiceCount = 0;
     const wxString* choices = nullptr; // choiceCount texts of static lifetime, not owned
+    bool readOnly = false;
 };
 
 class Lista : public wxPanel, public TableCaption {
@@ -53,15 +53,11 @@ public:
     virtual void TakeRows(const Rows& rows) = 0;
     // The rows as the whole-program check takes them.
     virtual TableToCheck ToCheck() const;
-    // The whole-program check found no fault in the rows ToCheck gave, and
-    // nothing changed them since.
-    virtual void MarkPassed() {}
-
     // The kind's Save of the rows.
     virtual ProgramLines SaveToProgram() = 0;
     // The table's lines with labels as a program file holds them, each
     // followed by one CR. Valid until the table next changes.
-    virtual const std::string& ProgramText();
+    const std::string& ProgramText();
     // Throws SintaxErrorException at the first bad cell, with the cursor on
     // it; true otherwise. (It takes the place of wxWindow::Validate, which
     // nothing else calls on a table.)
@@ -102,20 +98,15 @@ public:
 
 protected:
     void BuildLayout();
-    // Inserts `count` rows prepared for the columns (button cells, choice
-    // editors) before `row`; at the end when `row` is the row count.
-    void InsertPreparedRows(int row, int count);
-    // Deletes rows [row, row + count) and whatever is kept beside them.
+    // Inserts `count` blank rows before `row`; at the end when `row` is the
+    // row count.
+    void InsertBlankRows(int row, int count);
+    // Deletes rows [row, row + count).
     void DeleteRowsAt(int row, int count);
-    // Tables that keep data beside the grid, one entry per row in row order,
-    // keep it in step with the grid's rows through these.
-    virtual void RowsInserted(int row, int count);
-    virtual void RowsDeleted(int row, int count);
     // One text per declared column; texts for Button columns are ignored.
     void AddRowWithValues(std::vector<wxString> values);
-    void MakeButtonCell(int row, int col);
-    void PrepareRow(int row, const std::vector<ColumnSpec>& columns);
     const ListaGridTable& GridTable() const { return *table; }
+    ListaGridTable& GridTable() { return *table; }
 
     wxWindow* parentWindow;
     wxGrid* grid = nullptr;
@@ -141,9 +132,11 @@ private:
     // size changed.
     void Refit();
     void LayoutAround();
+    // Button cells, choice editors and read-only cells, column by column.
+    void SetColumnAttributes();
 
-    ListaGridTable* table = nullptr; // owned by the grid
     GridFitter fitter;
+    ListaGridTable* table = nullptr; // owned by the grid; tells the fitter
     std::string programText;
     bool resizedByUser = false;
     bool fitPending = false;

@@ -1,5 +1,7 @@
 // What the table does on its buttons, keys, clicks and edits.
 #include "tables/Lista.h"
+
+#include <algorithm>
 #include "records/RowNumbers.h"
 
 #include "tables/CellInView.h"
@@ -27,14 +29,9 @@ bool Lista::LastRowIsUntouched() const
 
 Rows Lista::RowsAbove(int row) const
 {
-    Rows rows;
-    for (int r = 0; r < row; ++r) {
-        Row cells;
-        for (int col = 0; col < grid->GetNumberCols(); ++col)
-            cells.push_back(FromWx(grid->GetCellValue(r, col)));
-        rows.push_back(std::move(cells));
-    }
-    return rows;
+    const Rows& rows = CurrentRows();
+    return Rows(rows.begin(),
+                rows.begin() + std::clamp<std::ptrdiff_t>(row, 0, static_cast<std::ptrdiff_t>(rows.size())));
 }
 
 void Lista::OnAddButton(wxCommandEvent&)
@@ -142,7 +139,7 @@ void Lista::OnSelectCell(wxGridEvent& event)
     SetCurrentTable(this);
     // A move of the cursor alone changes no size; after a change only the
     // rows that changed are measured again.
-    if (table->ChangedSinceFit() || resizedByUser)
+    if (fitter.Pending() || resizedByUser)
         Refit();
     event.Skip();
 }
@@ -157,7 +154,7 @@ void Lista::OnCellChanged(wxGridEvent& event)
         fitPending = true;
         CallAfter([this] {
             fitPending = false;
-            if (table->ChangedSinceFit())
+            if (fitter.Pending())
                 Refit();
         });
     }

@@ -1,144 +1,73 @@
 #pragma once
-// The string table behind a Lista's grid. Row labels are the row numbers, and
-// the table remembers whether its rows or cells changed since the grid was
-// last fitted, so a mere move of the cursor need not fit the grid again.
-//
-// Every row carries a stamp that changes whenever one of its cells changes
-// (rows added get new stamps), so that whoever keeps something per row (the
-// fitted sizes, the rows as program text) redoes only the rows that changed.
-#include <algorithm>
-#include <cstdint>
+// The rows of one table as its grid shows them. The grid asks for a cell's
+// text when it draws it and hands back what the user typed: the rows here
+// (Windows-1252, hidden fields after the shown ones) are the table's only
+// copy. Whoever keeps something per row (the fitter) hears which rows
+// changed, came or went.
+#include <map>
+#include <memory>
 #include <vector>
 
 #include <wx/grid.h>
 
-class ListaGridTable : public wxGridStringTable {
+#include "records/RecordKind.h"
+
+class RowWatcher {
 public:
-    ListaGridTable() : wxGridStringTable(0, 0) {}
+    virtual ~RowWatcher() = default;
+    virtual void RowsChanged(int first, int count) = 0;
+    virtual void RowsInserted(int first, int count) = 0;
+    virtual void RowsDeleted(int first, int count) = 0;
+    virtual void ColumnsChanged() = 0;
+};
 
-    bool ChangedSinceFit() const { return changed; }
-    void MarkFitted() { changed = false; }
+class ListaGridTable : public wxGridTableBase {
+public:
+    // The first `shownFields` fields of a row are its cells; the columns
+    // after them (the "Probar" buttons) show nothing. `blank` is a new row:
+    // its fields also fill out shorter rows given.
+    ListaGridTable(RowWatcher& watcher, int shownFields, Row blank = {});
 
-    // A row out of step (in the middle of a change) has a stamp that never
-    // matches anything kept.
-    std::uint64_t RowStamp(int row) const
-    {
-        return row >= 0 && static_cast<std::size_t>(row) < rowStamps.size() ? rowStamps[static_cast<std::size_t>(row)]
-                                                                            : kUnknownRow;
-    }
-    static constexpr std::uint64_t kUnknownRow = ~std::uint64_t(0);
-    // Changes when rows are inserted or deleted, so that rows may have moved.
-    std::uint64_t RowOrder() const { return rowOrder; }
-    // Changes when columns come or go or their labels change.
-    std::uint64_t ColumnsStamp() const { return columnsStamp; }
+    void SetBlankRow(Row blank) { blankRow = std::move(blank); }
 
-    void SetValue(int row, int col, const wxString& value) override
-    {
-        if (GetValue(row, col) != value) {
-            changed = true;
-            if (row >= 0 && static_cast<std::size_t>(row) < rowStamps.size())
-                rowStamps[static_cast<std::size_t>(row)] = nextStamp++;
-        }
-        wxGridStringTable::SetValue(row, col, value);
-    }
-    void Clear() override
-    {
-        changed = true;
-        wxGridStringTable::Clear();
-        RestampAll();
-    }
-    bool InsertRows(size_t pos, size_t numRows) override
-    {
-        changed = true;
-        // The stamps change first: the grid reports the new rows (and may move
-        // its cursor) before the table's call returns. Inserting at the end
-        // appends, through AppendRows.
-        if (pos < rowStamps.size()) {
-            rowStamps.insert(rowStamps.begin() + static_cast<std::ptrdiff_t>(pos), numRows, 0);
-            for (size_t i = pos; i < pos + numRows; ++i)
-                rowStamps[i] = nextStamp++;
-            ++rowOrder;
-        }
-        const bool done = wxGridStringTable::InsertRows(pos, numRows);
-        Resync();
-        return done;
-    }
-    bool AppendRows(size_t numRows) override
-    {
-        changed = true;
-        for (size_t i = 0; i < numRows; ++i)
-            rowStamps.push_back(nextStamp++);
-        const bool done = wxGridStringTable::AppendRows(numRows);
-        Resync();
-        return done;
-    }
-    bool DeleteRows(size_t pos, size_t numRows) override
-    {
-        changed = true;
-        if (pos < rowStamps.size()) {
-            const size_t last = std::min(rowStamps.size(), pos + numRows);
-            rowStamps.erase(rowStamps.begin() + static_cast<std::ptrdiff_t>(pos),
-                            rowStamps.begin() + static_cast<std::ptrdiff_t>(last));
-            ++rowOrder;
-        }
-        const bool done = wxGridStringTable::DeleteRows(pos, numRows);
-        Resync();
-        return done;
-    }
-    bool InsertCols(size_t pos, size_t numCols) override
-    {
-        changed = true;
-        const bool done = wxGridStringTable::InsertCols(pos, numCols);
-        ColumnsChanged();
-        return done;
-    }
-    bool AppendCols(size_t numCols) override
-    {
-        changed = true;
-        const bool done = wxGridStringTable::AppendCols(numCols);
-        ColumnsChanged();
-        return done;
-    }
-    bool DeleteCols(size_t pos, size_t numCols) override
-    {
-        changed = true;
-        const bool done = wxGridStringTable::DeleteCols(pos, numCols);
-        ColumnsChanged();
-        return done;
-    }
-    void SetColLabelValue(int col, const wxString& label) override
-    {
-        changed = true;
-        ++columnsStamp;
-        wxGridStringTable::SetColLabelValue(col, label);
-    }
-    wxString GetRowLabelValue(int row) override { return wxString::Format(wxASCII_STR("%d"), row + 1); }
+    const Rows& AllRows() const { return rows; }
+    // Rows [first, first + count) become `replacement`; the grid hears of
+    // rows that came or went.
+    void ReplaceRows(std::size_t first, std::size_t count, const Rows& replacement);
+    void AssignRows(Rows replacement);
+
+    // Whether the text typed into the cell held characters the code page
+    // cannot hold. Such a cell keeps showing the text as typed, so that the
+    // check names the character; its field holds '?' in its place.
+    bool LostCharactersAt(int row, int col) const;
+
+    int GetNumberRows() override { return static_cast<int>(rows.size()); }
+    int GetNumberCols() override { return columns; }
+    bool IsEmptyCell(int row, int col) override;
+    wxString GetValue(int row, int col) override;
+    void SetValue(int row, int col, const wxString& value) override;
+    void Clear() override;
+    bool InsertRows(size_t pos, size_t numRows) override;
+    bool AppendRows(size_t numRows) override;
+    bool DeleteRows(size_t pos, size_t numRows) override;
+    bool AppendCols(size_t numCols) override;
+    wxString GetRowLabelValue(int row) override;
+    wxString GetColLabelValue(int col) override;
+    void SetColLabelValue(int col, const wxString& label) override;
 
 private:
-    void RestampAll()
-    {
-        for (std::uint64_t& stamp : rowStamps)
-            stamp = nextStamp++;
-    }
-    void ColumnsChanged()
-    {
-        ++columnsStamp;
-        RestampAll();
-    }
-    // Should the table have refused a change, every row counts as changed.
-    void Resync()
-    {
-        const size_t rows = static_cast<size_t>(GetNumberRows());
-        if (rows == rowStamps.size())
-            return;
-        rowStamps.resize(rows);
-        RestampAll();
-        ++rowOrder;
-    }
+    Row Filled(Row row) const;
+    void TellGrid(int message, int first, int count);
 
-    bool changed = true;
-    std::vector<std::uint64_t> rowStamps;
-    std::uint64_t nextStamp = 1;
-    std::uint64_t rowOrder = 0;
-    std::uint64_t columnsStamp = 0;
+    // Per row: the texts as typed of its cells that lost characters, or none.
+    using TypedTexts = std::unique_ptr<std::map<int, wxString>>;
+    void InsertTyped(std::size_t at, std::size_t count);
+
+    RowWatcher& watcher;
+    int shownFields;
+    Row blankRow;
+    Rows rows;
+    std::vector<TypedTexts> typed;
+    int columns = 0;
+    std::vector<wxString> labels;
 };

@@ -37,10 +37,10 @@ void Lista::BuildLayout()
     auto* columnSizer = new wxBoxSizer(wxVERTICAL);
 
     grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, wxASCII_STR("grid"));
-    table = new ListaGridTable();
+    const std::vector<ColumnSpec> columns = GetColumns();
+    table = new ListaGridTable(fitter, static_cast<int>(columns.size()));
     grid->SetTable(table, true, wxGrid::wxGridSelectCells);
 
-    const std::vector<ColumnSpec> columns = GetColumns();
     const bool testColumn = HasTestColumn();
     const int columnCount = static_cast<int>(columns.size()) + (testColumn ? 1 : 0);
     if (columnCount > 0)
@@ -49,8 +49,9 @@ void Lista::BuildLayout()
         grid->SetColLabelValue(static_cast<int>(i), columns[i].header);
     if (testColumn)
         grid->SetColLabelValue(columnCount - 1, wxASCII_STR("Probar"));
+    SetColumnAttributes();
     grid->SetRowLabelSize(32);
-    fitter.Fit(*grid, *table);
+    fitter.Fit(*grid);
 
     columnSizer->Add(new wxStaticText(this, wxID_STATIC, GetTitle()), 0, wxLEFT | wxRIGHT, 20);
     columnSizer->Add(5, 5);
@@ -122,8 +123,7 @@ void Lista::FitRowLabels()
 void Lista::Relayout()
 {
     FitRowLabels();
-    fitter.Fit(*grid, *table);
-    table->MarkFitted();
+    fitter.Fit(*grid);
     resizedByUser = false;
     LayoutAround();
 }
@@ -131,8 +131,7 @@ void Lista::Relayout()
 void Lista::Refit()
 {
     FitRowLabels();
-    const bool resized = fitter.Fit(*grid, *table);
-    table->MarkFitted();
+    const bool resized = fitter.Fit(*grid);
     resizedByUser = false;
     if (resized)
         LayoutAround();

@@ -183,8 +183,6 @@ void ValidateAll()
         tables.push_back(table->ToCheck());
     const std::optional<FailingCheck> failing = FirstFailingCheck(tables);
     const std::size_t firstFailing = failing ? static_cast<std::size_t>(failing->table) : Listas.size();
-    for (std::size_t i = 0; i < firstFailing; ++i)
-        Listas[i]->MarkPassed();
     // The failing table puts the cursor on the cell and throws its message.
     for (std::size_t i = firstFailing; i < Listas.size(); ++i)
         Listas[i]->Validate();

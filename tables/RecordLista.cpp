@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "program/wx/CellChecker.h"
 #include "program/wx/ShellServices.h"
@@ -47,6 +48,7 @@ std::vector<ColumnSpec> ColumnSpecs(const RecordKind& kind)
         ColumnSpec column;
         column.kind = defs[i].kind;
         column.header = ToWx(defs[i].header);
+        column.readOnly = defs[i].readOnly;
         if (defs[i].kind == ColumnKind::Choice && !choiceTexts[i].empty()) {
             column.choiceCount = static_cast<int>(choiceTexts[i].size());
             column.choices = choiceTexts[i].data();
@@ -64,14 +66,11 @@ RecordLista::RecordLista(wxWindow* parent, const RecordKind& kind)
     BuildLayout();
     const Rgb colour = kind.Background();
     grid->SetDefaultCellBackgroundColour(wxColour(colour.red, colour.green, colour.blue));
-    const std::vector<ColumnDef> defs = kind.Columns();
-    for (size_t i = 0; i < defs.size(); ++i) {
-        if (!defs[i].readOnly)
-            continue;
-        auto* attr = new wxGridCellAttr;
-        attr->SetReadOnly(true);
-        grid->SetColAttr(static_cast<int>(i), attr);
-    }
+    // New rows: every shown cell empty, hidden fields as the kind's new row has them.
+    Row blank = kind.NewRow();
+    for (std::size_t field = 0; field < blank.size() && field < columns.size(); ++field)
+        blank[field].clear();
+    GridTable().SetBlankRow(std::move(blank));
     WriteRows(kind.InitialRows());
     Relayout();
 }
@@ -114,13 +113,7 @@ const char* RecordLista::GetLegend() const
 void RecordLista::AddRow()
 {
     const Row fields = NewNumberedRow(kind, CurrentRows());
-    Lista::AddRow();
-    const int row = grid->GetNumberRows() - 1;
-    for (size_t i = 0; i < fields.size() && i < columns.size(); ++i) {
-        if (columns[i].kind != ColumnKind::Button && !fields[i].empty())
-            grid->SetCellValue(row, static_cast<int>(i), ToWx(fields[i]));
-    }
-    WriteHiddenFields(row, fields);
+    ReplaceRows(CurrentRows().size(), 0, {fields});
 }
 
 void RecordLista::DeleteRows(const std::vector<int>& rows)
@@ -191,57 +184,26 @@ void RecordLista::TakeRows(const Rows& rows)
 {
     WriteRows(rows);
     Relayout();
-    PrepareToSave();
 }
 
 ProgramLines RecordLista::SaveToProgram()
 {
-    CurrentRows();
-    if (text.linesVersion != text.version) {
-        text.lines = kind.Save(text.rows);
-        text.linesVersion = text.version;
-    }
-    return text.lines;
-}
-
-const std::string& RecordLista::ProgramText()
-{
-    CurrentRows();
-    if (text.fileTextVersion != text.version) {
-        text.fileText.clear();
-        AppendProgramLinesText(SaveToProgram(), text.fileText);
-        text.fileTextVersion = text.version;
-    }
-    return text.fileText;
-}
-
-void RecordLista::RowsChanged() const
-{
-    text.checked = false;
-    ++text.version;
+    return kind.Save(CurrentRows());
 }
 
 TableToCheck RecordLista::ToCheck() const
 {
-    const Rows& rows = CurrentRows();
-    return {&kind, text.checked ? nullptr : &rows, Lost()};
-}
-
-void RecordLista::MarkPassed()
-{
-    text.checked = true;
+    return {&kind, &CurrentRows(), Lost()};
 }
 
 bool RecordLista::Validate()
 {
     // The check must see what the user typed last, as saving will.
     FinishEdit();
-    CurrentRows();
-    if (text.checked)
-        return true;
+    const Rows& rows = CurrentRows();
     const LostCharacters lost = Lost();
-    for (const CellCheck& check : kind.Checks(text.rows)) {
-        if (!CheckFails(check, text.rows, lost))
+    for (const CellCheck& check : kind.Checks(rows)) {
+        if (!CheckFails(check, rows, lost))
             continue;
         // The checker reads the cell again, puts the cursor on it and throws;
         // the window that stacks the tables scrolls to it.
@@ -253,33 +215,12 @@ bool RecordLista::Validate()
             throw;
         }
     }
-    text.checked = true;
     return true;
-}
-
-void RecordLista::PrepareToSave()
-{
-    CurrentRows();
-    if (!text.checked) {
-        if (FirstFailingCheck({{&kind, &text.rows, Lost()}}))
-            return;
-        text.checked = true;
-    }
-    ProgramText();
-}
-
-bool RecordLista::LostCharactersAt(int row, int col) const
-{
-    const size_t r = static_cast<size_t>(row);
-    const size_t c = static_cast<size_t>(col);
-    if (row < 0 || col < 0 || r >= text.lossy.size() || c >= columns.size() || c >= 32)
-        return true;
-    return (text.lossy[r] >> c) & 1u;
 }
 
 LostCharacters RecordLista::Lost() const
 {
-    return [this](int row, int col) { return LostCharactersAt(row, col); };
+    return [this](int row, int col) { return GridTable().LostCharactersAt(row, col); };
 }
 
 Rows RecordLista::ReadRows() const
@@ -289,116 +230,32 @@ Rows RecordLista::ReadRows() const
 
 const Rows& RecordLista::CurrentRows() const
 {
-    const ListaGridTable& cells = GridTable();
-    const size_t rowCount = static_cast<size_t>(grid->GetNumberRows());
-    const size_t columnCount = columns.size();
-    if (text.rows.size() != rowCount)
-        RowsChanged();
-    text.rows.resize(rowCount);
-    text.stamps.resize(rowCount, 0);
-    text.lossy.resize(rowCount, 0);
-    for (size_t row = 0; row < rowCount; ++row) {
-        const int r = static_cast<int>(row);
-        if (text.stamps[row] == cells.RowStamp(r))
-            continue;
-        Row& fields = text.rows[row];
-        fields.resize(std::max(fields.size(), columnCount));
-        std::uint32_t lossy = 0;
-        for (size_t col = 0; col < columnCount; ++col) {
-            bool unencodable = false;
-            fields[col] = FromWx(grid->GetCellValue(r, static_cast<int>(col)), &unencodable);
-            if (unencodable && col < 32)
-                lossy |= 1u << col;
-        }
-        text.lossy[row] = lossy;
-        text.stamps[row] = cells.RowStamp(r);
-        RowsChanged();
-    }
-    // Fields kept beside the grid change without the grid knowing: they are
-    // taken afresh every time.
-    Row extra;
-    for (size_t row = 0; row < rowCount; ++row) {
-        extra.clear();
-        ReadHiddenFields(static_cast<int>(row), extra);
-        Row& fields = text.rows[row];
-        if (fields.size() != columnCount + extra.size()) {
-            fields.resize(columnCount + extra.size());
-            RowsChanged();
-        }
-        for (size_t k = 0; k < extra.size(); ++k) {
-            if (fields[columnCount + k] == extra[k])
-                continue;
-            fields[columnCount + k] = std::move(extra[k]);
-            RowsChanged();
-        }
-    }
-    return text.rows;
+    return GridTable().AllRows();
 }
-
-void RecordLista::ReadHiddenFields(int, Row& fields) const
-{
-    fields.resize(fields.size() + kind.HiddenFields());
-}
-
-void RecordLista::WriteHiddenFields(int, const Row&) {}
 
 void RecordLista::WriteRows(const Rows& rows)
 {
     wxGridUpdateLocker batch(grid);
-    const int existing = grid->GetNumberRows();
-    const int wanted = static_cast<int>(rows.size());
-    const int columnCount = static_cast<int>(columns.size());
-    for (int row = 0; row < wanted; ++row) {
-        const Row& fields = rows[row];
-        if (row < existing) {
-            WriteRow(row, fields);
-            continue;
-        }
-        std::vector<wxString> values;
-        for (int col = 0; col < columnCount; ++col)
-            values.push_back(col < static_cast<int>(fields.size()) ? ToWx(fields[col]) : wxString());
-        AddRowWithValues(std::move(values));
-        WriteHiddenFields(row, fields);
-    }
-    if (wanted < existing)
-        DeleteRowsAt(wanted, existing - wanted);
-}
-
-void RecordLista::WriteRow(int row, const Row& fields)
-{
-    const int columnCount = static_cast<int>(columns.size());
-    for (int col = 0; col < columnCount && col < static_cast<int>(fields.size()); ++col) {
-        if (columns[col].kind == ColumnKind::Button)
-            continue;
-        const wxString text = ToWx(fields[col]);
-        if (grid->GetCellValue(row, col) != text)
-            grid->SetCellValue(row, col, text);
-    }
-    WriteHiddenFields(row, fields);
+    // Rows that come or go make the table modified; new texts in the same
+    // rows leave that to whoever gave them.
+    if (rows.size() != CurrentRows().size())
+        modified = true;
+    GridTable().AssignRows(rows);
 }
 
 void RecordLista::ReplaceRows(size_t first, size_t count, const Rows& rows)
 {
     wxGridUpdateLocker batch(grid);
-    const size_t kept = std::min(count, rows.size());
-    for (size_t i = 0; i < kept; ++i)
-        WriteRow(static_cast<int>(first + i), rows[i]);
-    if (rows.size() > count) {
-        const int at = static_cast<int>(first + kept);
-        InsertPreparedRows(at, static_cast<int>(rows.size() - count));
-        for (size_t i = kept; i < rows.size(); ++i)
-            WriteRow(static_cast<int>(first + i), rows[i]);
-    } else if (count > rows.size()) {
-        DeleteRowsAt(static_cast<int>(first + kept), static_cast<int>(count - kept));
-    }
+    GridTable().ReplaceRows(first, count, rows);
     modified = true;
 }
 
 void RecordLista::SetRow(int row, const Row& fields)
 {
-    Rows rows = ReadRows();
-    rows.at(static_cast<size_t>(row)) = fields;
-    WriteRows(rows);
+    if (row < 0 || static_cast<std::size_t>(row) >= CurrentRows().size())
+        throw std::out_of_range("no such row");
+    wxGridUpdateLocker batch(grid);
+    GridTable().ReplaceRows(static_cast<std::size_t>(row), 1, {fields});
 }
 
 void RecordLista::ShowMessages(const Messages& messages)

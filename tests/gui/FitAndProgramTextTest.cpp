@@ -145,21 +145,15 @@ TEST(FitAfterEditTest, ACommittedEditIsFittedWhenTheCursorMoves)
     EXPECT_EQ(fitted, Sizes(grid));
 }
 
-// Keeps one hidden field per row beside the grid, as the raw IR table does.
+// Rows with one field the grid does not show, as the raw IR table keeps its codes.
 class HiddenTable : public RecordLista {
 public:
     explicit HiddenTable(wxWindow* parent) : RecordLista(parent, SampleListKind()) {}
-    std::vector<std::string> hidden;
-
-protected:
-    void ReadHiddenFields(int row, Row& fields) const override
+    void SetHidden(int row, const std::string& value)
     {
-        fields.push_back(hidden.at(static_cast<size_t>(row)));
-    }
-    void WriteHiddenFields(int row, const Row& fields) override
-    {
-        hidden.resize(std::max<size_t>(hidden.size(), static_cast<size_t>(row) + 1));
-        hidden[static_cast<size_t>(row)] = fields.back();
+        Row fields = CurrentRows().at(static_cast<size_t>(row));
+        fields.back() = value;
+        SetRow(row, fields);
     }
 };
 
@@ -173,7 +167,7 @@ TEST(ProgramTextTest, SavedLinesFollowEveryChangeOfCellsAndHiddenFields)
     EXPECT_TRUE(table->Validate());
 
     table->GetGrid()->SetCellValue(1, 1, ToWx("tres \xF1"));
-    table->hidden[0] = "h9";
+    table->SetHidden(0, "h9");
     EXPECT_EQ(table->SaveToProgram(), (ProgramLines{"Q1 NO h9 uno", "Q2 S\xCD h2 tres \xF1"}));
     EXPECT_EQ(table->ProgramText(), "Q1 NO h9 uno\rQ2 S\xCD h2 tres \xF1\r");
 

@@ -13,18 +13,16 @@
 
 namespace {
 
-// Keeps the hidden field of each row beside the grid, as the raw IR table does.
+// Rows whose last field the grid does not show, as the raw IR table keeps its codes.
 class HiddenKeepingLista : public RecordLista {
 public:
     HiddenKeepingLista(wxWindow* parent, const RecordKind& kind) : RecordLista(parent, kind) {}
-    std::vector<std::string> hidden;
-
-protected:
-    void ReadHiddenFields(int row, Row& fields) const override { fields.push_back(hidden.at(row)); }
-    void WriteHiddenFields(int row, const Row& fields) override
+    std::vector<std::string> Hidden() const
     {
-        hidden.resize(std::max<size_t>(hidden.size(), row + 1));
-        hidden[row] = fields.back();
+        std::vector<std::string> fields;
+        for (const Row& row : CurrentRows())
+            fields.push_back(row.back());
+        return fields;
     }
 };
 
@@ -96,7 +94,7 @@ TEST_F(RecordListaTest, LoadShowsEachRefusedLineAndSavesTheSameBytes)
 
     ASSERT_EQ(list->GetGrid()->GetNumberRows(), 2);
     EXPECT_EQ(list->GetGrid()->GetCellValue(0, 1), ToWx("Luz del ba\xF1o"));
-    EXPECT_EQ(list->hidden, (std::vector<std::string>{"abc", "\x81\x8D"}));
+    EXPECT_EQ(list->Hidden(), (std::vector<std::string>{"abc", "\x81\x8D"}));
     EXPECT_EQ(list->SaveToProgram(), (ProgramLines{"Q1 S\xCD abc Luz del ba\xF1o", "Q3 NO \x81\x8D z"}));
 
     ASSERT_EQ(fixed->GetGrid()->GetNumberRows(), 2);
@@ -125,7 +123,7 @@ TEST_F(RecordListaTest, AgregarAddsTheKindsNewRow)
     PressButton(*list->FindWindow(1000));
     ASSERT_EQ(list->GetGrid()->GetNumberRows(), 1);
     EXPECT_EQ(list->GetGrid()->GetCellValue(0, 2), "NO");
-    EXPECT_EQ(list->hidden, (std::vector<std::string>{"hidden"}));
+    EXPECT_EQ(list->Hidden(), (std::vector<std::string>{"hidden"}));
 }
 
 TEST_F(RecordListaTest, ValidateStopsAtTheKindsFirstFailingCheck)
