@@ -207,4 +207,16 @@ TEST_F(WineCliControllerTest, StaleOrForeignAnnouncementsAreNotBelieved)
     }
 }
 
+// A COM port that is not there is told as absent, as on Linux, not as a port
+// that cannot be used.
+TEST_F(WineCliControllerTest, AnAbsentPortIsToldAsNoController)
+{
+    const std::string program = files.Path("casa.zolp");
+    WriteBytes(program, SavedText(EveryKindProgram()));
+    const CliResult run = RunWindowsCli({"test", WindowsPath(program), "N12", "--port", "COM98"});
+    EXPECT_EQ(run.status, 1) << Describe(run);
+    EXPECT_NE(run.err.find("no hay ning\u00fan controlador conectado"), std::string::npos) << Describe(run);
+    EXPECT_EQ(run.err.find("no se puede usar el puerto"), std::string::npos) << Describe(run);
+}
+
 } // namespace
