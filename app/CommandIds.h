@@ -13,5 +13,6 @@ enum CommandId {
     kImportIrCodesCommand = 121,
     kExportIrCodesCommand = 122,
     kCodeLibraryCommand = 123,
+    kRecentFilesMenu = 130, // the submenu of "Archivo" listing the recent files
     kToolBarId = 10000,
 };

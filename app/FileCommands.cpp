@@ -184,6 +184,7 @@ bool SaveProgram(MyFrame& frame, bool ask, const wxString& proposal)
         return false;
     else if (WriteProgramText(fileName, CollectProgramText(), &failure)) {
         RememberFile(fileName);
+        frame.RememberRecentFile(path);
         SetAllModified(false);
         TellBadRawCodes();
         return true;
@@ -208,6 +209,7 @@ bool OpenProgramFile(MyFrame& frame)
         return false;
     }
     LastFile() = {fileName, before};
+    frame.RememberRecentFile(frame.GetCurrentFileName());
     if (program.convertedFromUtf8)
         ShowMessage(kConvertedFromUtf8);
     ShowUtf8Lines(program.unencodable);

@@ -18,6 +18,7 @@
 #include "app/EditCommands.h"
 #include "app/MainWindow.h"
 #include "app/LibraryCommand.h"
+#include "app/RecentFiles.h"
 #include "app/ReviewCommands.h"
 #include "app/WindowTitle.h"
 #include "link/ControllerProxy.h"
@@ -39,6 +40,7 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(kMergeCommand, MyFrame::OnMerge)
     EVT_MENU(wxID_SAVE, MyFrame::OnSave)
     EVT_MENU(wxID_SAVEAS, MyFrame::OnSaveAs)
+    EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, MyFrame::OnRecentFile)
     EVT_MENU(kReadFromControllerCommand, MyFrame::OnReadFromController)
     EVT_MENU(kWriteToControllerCommand, MyFrame::OnWriteToController)
     EVT_MENU(kCompareWithControllerCommand, MyFrame::OnCompareWithController)
@@ -66,6 +68,7 @@ MyFrame::MyFrame(const wxString& title, const wxString& startupFile)
     BuildColumn();
     InstallReviewCommands(*this);
     InstallLibraryCommand(*this);
+    SetDropTarget(new ProgramDropTarget(*this));
     RefreshTitleAndStatus();
 }
 
@@ -134,6 +137,11 @@ void MyFrame::BuildMenus()
                      ToWx("Muestra en qu\xE9 difiere el programa del controlador del abierto"));
     fileMenu->Append(kControllerPortCommand, ToWx("&Puerto del controlador ..."),
                      ToWx("Elige el puerto del controlador o que se busque por su nombre"));
+    fileMenu->AppendSeparator();
+    auto* recentMenu = new wxMenu;
+    fileMenu->Append(kRecentFilesMenu, ToWx("Archivos &recientes"), recentMenu,
+                     ToWx("Abre uno de los \xFAltimos programas usados"));
+    recentFiles = std::make_unique<RecentFiles>(recentMenu);
     fileMenu->AppendSeparator();
     fileMenu->Append(wxID_EXIT, ToWx("&Salir\tCtrl+Q"), ToWx("Sale del programa"));
 

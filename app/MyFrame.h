@@ -1,11 +1,25 @@
 #pragma once
 // The main window: menus, a vertical toolbar, a two-field status bar and one
 // scrolling column that stacks every table editor of the registry.
+#include <memory>
 #include <string>
 
+#include <wx/dnd.h>
 #include <wx/frame.h>
 
+class RecentFiles;
 class wxScrolledWindow;
+class MyFrame;
+
+// Program files dropped on the main window.
+class ProgramDropTarget : public wxFileDropTarget {
+public:
+    explicit ProgramDropTarget(MyFrame& frame) : frame(frame) {}
+    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& files) override;
+
+private:
+    MyFrame& frame;
+};
 
 class MyFrame : public wxFrame {
 public:
@@ -33,6 +47,18 @@ public:
 
     wxScrolledWindow* GetColumn() const { return column; }
 
+    // Opens the file as Abrir does, asking first about unsaved changes.
+    void OpenNamedFile(const wxString& path);
+    // Files dropped on the window: one file opens, or, while a program is
+    // open, is opened or merged as the user chooses ("Abrir" / "Mezclar").
+    void OpenDroppedFiles(const wxArrayString& files);
+    // A file sent by a later editor: the window comes to the front and
+    // opens it ("" only brings it to the front).
+    void OpenForwardedFile(const wxString& path);
+    // Puts the file first among the recent files of "Archivo".
+    void RememberRecentFile(const wxString& path);
+    const RecentFiles* GetRecentFiles() const { return recentFiles.get(); }
+
 private:
     void BuildMenus();
     void BuildToolBar();
@@ -46,6 +72,7 @@ private:
     void OnMerge(wxCommandEvent& event);
     void OnSave(wxCommandEvent& event);
     void OnSaveAs(wxCommandEvent& event);
+    void OnRecentFile(wxCommandEvent& event);
     // Controller commands.
     void OnReadFromController(wxCommandEvent& event);
     void OnCompareWithController(wxCommandEvent& event);
@@ -66,6 +93,7 @@ private:
     wxString currentFileName;
     wxString suggestedFileName;
     wxScrolledWindow* column = nullptr;
+    std::unique_ptr<RecentFiles> recentFiles;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -14,6 +14,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
+#include "app/RecentFiles.h"
 #include "app/UserFolders.h"
 #include "app/WxControllerFeedback.h"
 #include "link/ControllerProxy.h"
@@ -43,7 +44,10 @@ protected:
 
         folder = temp.Root();
         // Never the real documents folder of whoever runs the tests.
+        savedPrograms = ProgramsFolderOverride();
+        savedRecentFiles = RecentFilesStoreOverride();
         ProgramsFolderOverride() = wxString::FromUTF8((folder / "Documentos" / "Zentrola").string());
+        RecentFilesStoreOverride() = wxString::FromUTF8((folder / "recientes.ini").string());
 
         OpenFrame(wxString());
     }
@@ -52,7 +56,8 @@ protected:
     {
         CloseFrame();
         sim.reset();
-        ProgramsFolderOverride().clear();
+        ProgramsFolderOverride() = savedPrograms;
+        RecentFilesStoreOverride() = savedRecentFiles;
         wxSetWorkingDirectory(savedDirectory);
     }
 
@@ -140,4 +145,6 @@ protected:
 private:
     LinkSettingsRestorer restorer; // the link's settings back as they were
     wxString savedDirectory;
+    wxString savedPrograms;
+    wxString savedRecentFiles;
 };

@@ -10,7 +10,10 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 
+#include "app/RecentFiles.h"
 #include "app/ToolkitLanguage.h"
+#include "app/UserFolders.h"
+#include "testing/TempFolder.h"
 
 namespace {
 
@@ -47,6 +50,10 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     PrepareToolkitLanguage();
+    // No test reads or writes the real user's documents or recent files.
+    const TempFolder userFolders("zentrola-gui-user");
+    ProgramsFolderOverride() = wxString::FromUTF8(userFolders.Path("Documentos/Zentrola"));
+    RecentFilesStoreOverride() = wxString::FromUTF8(userFolders.Path("recientes.ini"));
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "cannot start wxWidgets (is there a display?)\n");
         return 2;
