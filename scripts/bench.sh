@@ -13,7 +13,7 @@ build="$here/build-bench"
 options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTROLA_BENCH=ON)
 cmake -S "$here" -B "$build" --no-warn-unused-cli "${options[@]}" > /dev/null
 targets=(bench_make_programs bench_transfer bench_editor bench_editing bench_minimal_frame bench_grid_floor
-         bench_editor_startup bench_startup bench_large_files bench_review_import bench_paint_gap zentrola-cli)
+         bench_editor_startup bench_startup bench_large_files bench_review_import bench_paint_gap bench_library zentrola-cli)
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentrola-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 echo "Building the benchmarks (Release) ..."
@@ -63,6 +63,8 @@ run "4b. Undo, redo and find in a table of 10 000 rows" \
   "${xvfb[@]}" "$bin/bench_editing"
 run "5. Review of 10 000 rows and import of 5 000 signals" \
   "$bin/bench_review_import" "$work"
+run "8. Code library: index 9 000 files, search 200 000 codes, one try on the controller" \
+  "$bin/bench_library" library/starter
 run "6. Start-up and memory" \
   "${xvfb[@]}" "$bin/bench_startup" "$bin/bench_minimal_frame" "$bin/bench_editor_startup" \
   "$bin/bench_grid_floor" "$work/large.zolp"
