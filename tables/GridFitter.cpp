@@ -1,6 +1,7 @@
 #include "tables/GridFitter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <map>
 
@@ -8,6 +9,11 @@
 #include <wx/grid.h>
 
 namespace {
+
+// A table of up to this many unmeasured rows is measured whole at once;
+// beyond it, this many rows now and the rest in parts of this many seconds.
+constexpr std::size_t kRowsAtOnce = 3000;
+constexpr double kSecondsPerPart = 0.015;
 
 // AutoSize leaves this much room around the text.
 constexpr int kColumnPadding = 10;
@@ -82,12 +88,20 @@ bool GridFitter::Fit(wxGrid& grid)
     // As AutoSize does: an edit in progress ends and its text is kept.
     grid.HideCellEditControl();
     grid.SaveEditControlValue();
-    Measure(grid);
+    Measure(grid, kRowsAtOnce, 0);
     pending = false;
     return Apply(grid, grid.GetNumberRows());
 }
 
-void GridFitter::Measure(wxGrid& grid)
+bool GridFitter::MeasureMore(wxGrid& grid)
+{
+    if (unmeasured == 0)
+        return false;
+    Measure(grid, static_cast<std::size_t>(-1), kSecondsPerPart);
+    return Apply(grid, grid.GetNumberRows());
+}
+
+void GridFitter::Measure(wxGrid& grid, std::size_t rowLimit, double secondsLimit)
 {
     const int rows = grid.GetNumberRows();
     const int cols = grid.GetNumberCols();
@@ -125,12 +139,25 @@ void GridFitter::Measure(wxGrid& grid)
         minimalHeights.clear();
     }
 
+    unmeasured = static_cast<std::size_t>(std::count(measured.begin(), measured.end(), 0));
+    // A few rows more than the limit are not worth a later part.
+    if (unmeasured <= rowLimit + rowLimit / 2)
+        rowLimit = unmeasured;
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t done = 0;
     // The height of a blank row label, measured once.
     int blankLabelHeight = -1;
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < rows && unmeasured > 0; ++r) {
         const std::size_t at = static_cast<std::size_t>(r);
         if (measured[at])
             continue;
+        if (done >= rowLimit)
+            break;
+        if (secondsLimit > 0 && done % 64 == 0 && done > 0 &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > secondsLimit)
+            break;
+        ++done;
+        --unmeasured;
         int highest = 0;
         for (int c = 0; c < cols; ++c) {
             int width = 0;
@@ -169,7 +196,7 @@ bool GridFitter::Apply(wxGrid& grid, int rows)
             widest = std::max(widest, widths[r * colCount + c]);
         colWidths[c] = widest > 0 ? widest + kColumnPadding : grid.GetDefaultColSize();
     }
-    auto rowHeight = [&](std::size_t r) {
+    auto measuredHeight = [&](std::size_t r) {
         return heights[r] > 0 ? heights[r] + kRowPadding : grid.GetDefaultRowSize();
     };
     // Rows of the most common height take it as the grid's default height;
@@ -179,7 +206,8 @@ bool GridFitter::Apply(wxGrid& grid, int rows)
     if (rowCount > 0) {
         std::map<int, std::size_t> counts;
         for (std::size_t r = 0; r < rowCount; ++r)
-            ++counts[rowHeight(r)];
+            if (measured[r])
+                ++counts[measuredHeight(r)];
         std::size_t most = 0;
         for (const auto& [height, count] : counts) {
             if (count > most) {
@@ -187,8 +215,11 @@ bool GridFitter::Apply(wxGrid& grid, int rows)
                 common = height;
             }
         }
-        lowest = counts.begin()->first;
+        if (!counts.empty())
+            lowest = counts.begin()->first;
     }
+    // A row not yet measured is given the common height meanwhile.
+    auto rowHeight = [&](std::size_t r) { return measured[r] ? measuredHeight(r) : common; };
     minimalHeights.resize(rowCount, 0);
     auto smallest = [&](std::size_t r) { return minimalHeights[r] > 0 ? minimalHeights[r] : acceptableHeight; };
 

@@ -123,6 +123,9 @@ private:
     void OnSelectCell(wxGridEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void OnRowOrColumnSized(wxGridSizeEvent& event);
+    // Rows of a large table not yet measured are measured while the program
+    // waits for the user.
+    void OnIdleMeasure(wxIdleEvent& event);
     // The last row as "Agregar" left it: each cell empty or the new row's
     // default (its number the one it was given). "Agregar" adds no second.
     bool LastRowIsUntouched() const;

@@ -166,3 +166,14 @@ void Lista::OnRowOrColumnSized(wxGridSizeEvent& event)
     resizedByUser = true;
     event.Skip();
 }
+
+void Lista::OnIdleMeasure(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!fitter.Unmeasured())
+        return;
+    if (fitter.MeasureMore(*grid))
+        LayoutAround();
+    if (fitter.Unmeasured())
+        event.RequestMore();
+}

@@ -106,6 +106,7 @@ void Lista::BuildLayout()
     Bind(wxEVT_GRID_CELL_CHANGED, &Lista::OnCellChanged, this);
     Bind(wxEVT_GRID_ROW_SIZE, &Lista::OnRowOrColumnSized, this);
     Bind(wxEVT_GRID_COL_SIZE, &Lista::OnRowOrColumnSized, this);
+    Bind(wxEVT_IDLE, &Lista::OnIdleMeasure, this);
 }
 
 void Lista::FitRowLabels()
