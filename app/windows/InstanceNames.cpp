@@ -7,11 +7,11 @@ wxString InstanceFolder()
     return wxString();
 }
 
-// A mutex of the user's session; the installer looks for the same name to
-// tell whether an editor runs.
+// A mutex of the user's session, whose name the installer knows: it asks
+// to close a running editor before replacing it.
 wxString InstanceLockName()
 {
-    return wxASCII_STR("Zentrola-") + wxGetUserId();
+    return wxASCII_STR("ZentrolaEditor");
 }
 
 // A DDE service of the user's session.
