@@ -8,7 +8,6 @@
 #include <dlfcn.h>
 #include <libintl.h>
 #include <map>
-#include <optional>
 #include <string>
 
 #include <wx/filedlg.h>
@@ -39,7 +38,7 @@ public:
         Clear();
         for (const auto& [name, value] : saved)
             setenv(name.c_str(), value.c_str(), 1);
-        std::setlocale(LC_ALL, "");
+        std::setlocale(LC_ALL, locale.c_str());
     }
     static void Clear()
     {
@@ -49,6 +48,7 @@ public:
 
 private:
     std::map<std::string, std::string> saved;
+    std::string locale = std::setlocale(LC_ALL, nullptr);
 };
 
 std::string Gtk(const char* text)
@@ -61,15 +61,14 @@ TEST_F(ToolkitLanguageTest, GtkSpeaksSpanishUnderAnyDesktopLanguage)
     const struct {
         const char* name;
         std::map<std::string, std::string> environment;
-        std::optional<std::string> numeric; // what LC_NUMERIC must stay
     } cases[] = {
-        {"no locale at all", {}, "C"},
-        {"LANG=C", {{"LANG", "C"}}, "C"},
-        {"LC_ALL=C overrides the rest", {{"LC_ALL", "C"}, {"LANG", "es_ES.UTF-8"}}, "C"},
-        {"a language not installed", {{"LANG", "en_US.UTF-8"}}, "C"},
-        {"one category not installed", {{"LANG", "C.UTF-8"}, {"LC_PAPER", "de_DE.UTF-8"}}, "C.UTF-8"},
-        {"English first in LANGUAGE", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "en"}}, "C.UTF-8"},
-        {"POSIX messages", {{"LC_MESSAGES", "POSIX"}}, "C"},
+        {"no locale at all", {}},
+        {"LANG=C", {{"LANG", "C"}}},
+        {"LC_ALL=C overrides the rest", {{"LC_ALL", "C"}, {"LANG", "es_ES.UTF-8"}}},
+        {"a language not installed", {{"LANG", "en_US.UTF-8"}}},
+        {"one category not installed", {{"LANG", "C.UTF-8"}, {"LC_PAPER", "de_DE.UTF-8"}}},
+        {"English first in LANGUAGE", {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "en"}}},
+        {"POSIX messages", {{"LC_MESSAGES", "POSIX"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,15 +76,13 @@ TEST_F(ToolkitLanguageTest, GtkSpeaksSpanishUnderAnyDesktopLanguage)
         SavedEnvironment::Clear();
         for (const auto& [name, value] : c.environment)
             setenv(name.c_str(), value.c_str(), 1);
+        std::setlocale(LC_ALL, "C"); // as a program starts, and the toolkit leaves it
         PrepareToolkitLanguage();
-        std::setlocale(LC_ALL, "C");
-        ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr); // as the toolkit does when it starts
         EXPECT_EQ(Gtk("_Cancel"), "_Cancelar");
         EXPECT_EQ(Gtk("Recent"), "Recientes");
-        if (c.numeric) {
-            const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
-            EXPECT_EQ(std::string(numeric ? numeric : ""), *c.numeric);
-        }
+        // Only the messages: numbers and characters as the program expects.
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+        EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
     }
 }
 
