@@ -4,7 +4,7 @@
 # with the keyboard (xdotool) and saves the main window (and each table cut
 # out of it), the File menu, the About box, a cell error, the unsaved-changes
 # question, the question before a write, a controller failure, the review of a
-# program, the preview of an import and, with the simulated controller, the
+# program, the preview of an import, the code library and, with the simulated controller, the
 # progress window while writing, the message after a cancelled write and the
 # progress window while learning.
 #
@@ -289,6 +289,17 @@ xdotool key Return
 preview=$(find_window "Importar c.*digos IR" "$chooser")
 sleep 0.8
 shot_window importar-codigos.png "$preview"
+xdotool key Escape; sleep 0.3
+stop_editor
+
+# 6b. The code library (Ctrl+B) over the starter library, searching "tv".
+start_editor "$work/ejemplo.zolp"
+xdotool key ctrl+b
+library=$(find_window "Biblioteca de c.*digos" "$main")
+sleep 0.5
+xdotool type --delay 60 "tv"
+sleep 1
+shot_window biblioteca.png "$library"
 xdotool key Escape; sleep 0.3
 stop_editor
 
