@@ -139,7 +139,7 @@ void MyFrame::BuildMenus()
                      ToWx("Elige el puerto del controlador o que se busque por su nombre"));
     fileMenu->AppendSeparator();
     auto* recentMenu = new wxMenu;
-    fileMenu->Append(kRecentFilesMenu, ToWx("Archivos &recientes"), recentMenu,
+    fileMenu->Append(kRecentFilesMenu, ToWx("Archivos recien&tes"), recentMenu,
                      ToWx("Abre uno de los \xFAltimos programas usados"));
     recentFiles = std::make_unique<RecentFiles>(recentMenu);
     fileMenu->AppendSeparator();

@@ -120,7 +120,7 @@ TEST_F(MainFrameTest, MenusInOrderWithTheirHelpTexts)
             {104, "&Comparar con el controlador", "Muestra en qu\xE9 difiere el programa del controlador del abierto"},
             {106, "&Puerto del controlador ...", "Elige el puerto del controlador o que se busque por su nombre"},
             {wxID_SEPARATOR, "", ""},
-            {130, "Archivos &recientes", "Abre uno de los \xFAltimos programas usados"},
+            {130, "Archivos recien&tes", "Abre uno de los \xFAltimos programas usados"},
             {wxID_SEPARATOR, "", ""},
             {wxID_EXIT, "&Salir\tCtrl+Q", "Sale del programa"},
         },

@@ -85,7 +85,8 @@ TEST(WineEditorTest, FindsTheSimulatorByItsNameWritesAndReadsTheProgram)
 
     // Archivo > Grabar en el controlador, counted up from Salir (its
     // letter, G, is Guardar's too), then Sí.
-    ASSERT_TRUE(Answer("^casa.zolp - Zentrola$", {"alt+a", "Up", "Up", "Up", "Up", "Return"})) << "no editor window";
+    ASSERT_TRUE(Answer("^casa.zolp - Zentrola$", {"alt+a", "Up", "Up", "Up", "Up", "Up", "Return"}))
+        << "no editor window";
     ASSERT_TRUE(Answer("^Grabar en el controlador$", {"alt+s"})) << "no question before the write";
     // The wireless switch is the write's last command; the progress window
     // ("Zentrola") goes once the work has ended.
