@@ -260,7 +260,7 @@ stop_editor
 # 5. Writing with no controller attached: the question first (its proposed
 # answer is No; alt+s answers Sí), then the one message naming the cause.
 start_editor "$work/ejemplo.zolp"
-menu_item "${ZENTROLA_WRITE_DOWNS:-10}"
+menu_item "${ZENTROLA_WRITE_DOWNS:-11}"
 question=$(find_window "Grabar en el controlador")
 sleep 0.5
 shot_window pregunta-grabar.png "$question"
@@ -311,7 +311,7 @@ if [ -n "$sim" ]; then
   pids+=("$simpid")
   for _ in $(seq 1 50); do [ -s "$work/sim.log" ] && break; sleep 0.1; done
   start_editor "$work/ejemplo.zolp"
-  menu_item "${ZENTROLA_WRITE_DOWNS:-10}"
+  menu_item "${ZENTROLA_WRITE_DOWNS:-11}"
   find_window "Grabar en el controlador" >/dev/null
   sleep 0.3
   xdotool key alt+s
