@@ -23,7 +23,7 @@ const char* const kSameProgram = "El controlador tiene el mismo programa que el 
 } // namespace
 
 DifferencesWindow::DifferencesWindow(wxWindow* parent, const std::vector<std::string>& lines)
-    : wxDialog(parent, wxID_ANY, ToWx("Diferencias con el controlador"), wxDefaultPosition, wxSize(900, 420),
+    : wxDialog(parent, wxID_ANY, ToWx("Diferencias con el controlador"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, kWindowName)
 {
     std::string joined;
@@ -41,6 +41,7 @@ DifferencesWindow::DifferencesWindow(wxWindow* parent, const std::vector<std::st
     sizer->Add(text, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
     sizer->Add(close, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizer(sizer);
+    SetSize(FromDIP(wxSize(900, 420)));
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CLOSE); });
     CloseOnEnterAndEscape(*this, wxID_CLOSE);
 }

@@ -33,7 +33,7 @@ hFindDialog::hFindDialog(wxWindow* parent)
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_STATIC, wxASCII_STR("Texto:")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
-    text = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(240, -1), wxTE_PROCESS_ENTER);
+    text = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(240, -1)), wxTE_PROCESS_ENTER);
     row->Add(text, 1, wxEXPAND);
     sizer->Add(row, 0, wxEXPAND | wxALL, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

@@ -47,7 +47,8 @@ ImportDialog::ImportDialog(wxWindow* parent, const Rows& necRows, std::vector<So
     : wxDialog(parent, wxID_ANY,
                ToWx("Importar c\xF3"
                     "digos IR"),
-               wxDefaultPosition, wxSize(960, 560), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+               wxDefaultPosition, wxWindow::FromDIP(wxSize(960, 560), parent),
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       necRows(necRows),
       sources(std::move(sources))
 {
@@ -66,7 +67,8 @@ ImportDialog::ImportDialog(wxWindow* parent, const Rows& necRows, std::vector<So
                    {"Avisos", 400}};
     for (const auto& column : columns)
         codes->AppendColumn(ToWx(column.header), wxLIST_FORMAT_LEFT, column.width);
-    refusals = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 120), wxLC_REPORT | wxLC_SINGLE_SEL);
+    refusals =
+        new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(-1, 120)), wxLC_REPORT | wxLC_SINGLE_SEL);
     refusals->AppendColumn(ToWx("No se importa"), wxLIST_FORMAT_LEFT, 330);
     refusals->AppendColumn(ToWx("Motivo"), wxLIST_FORMAT_LEFT, 600);
     repair = new wxCheckBox(this, wxID_ANY,

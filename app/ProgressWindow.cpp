@@ -24,8 +24,9 @@ ProgressWindow::ProgressWindow(wxWindow* parent, std::function<void()> cancel)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     subject = new wxStaticText(this, wxID_ANY, wxString());
-    phase = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(kTextWidth, -1), wxST_NO_AUTORESIZE);
-    gauge = new wxGauge(this, wxID_ANY, kGaugeRange, wxDefaultPosition, wxSize(kTextWidth, -1));
+    phase = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(kTextWidth, -1)),
+                             wxST_NO_AUTORESIZE);
+    gauge = new wxGauge(this, wxID_ANY, kGaugeRange, wxDefaultPosition, FromDIP(wxSize(kTextWidth, -1)));
     cancelButton = NewLabelledButton(this, wxID_CANCEL, wxASCII_STR("Cancelar"));
     sizer->Add(subject, 0, wxLEFT | wxRIGHT | wxTOP, 12);
     sizer->Add(phase, 0, wxALL, 12);
@@ -59,7 +60,7 @@ void ProgressWindow::Show(const ControllerProgress& progress)
         subject->SetLabel(ToWx(progress.subject));
     subject->Show(hasSubject);
     if (hasSubject != hadSubject || hasSubject) {
-        subject->Wrap(kTextWidth);
+        subject->Wrap(FromDIP(kTextWidth));
         GetSizer()->Fit(this);
     }
     Refresh(ProgressClock::now());

@@ -21,8 +21,8 @@ const int kPaneHeight = 220;
 } // namespace
 
 ReviewWindow::ReviewWindow(wxWindow* parent)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, kPaneHeight), wxTAB_TRAVERSAL | wxBORDER_THEME,
-              kWindowName)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxWindow::FromDIP(wxSize(-1, kPaneHeight), parent),
+              wxTAB_TRAVERSAL | wxBORDER_THEME, kWindowName)
 {
     auto* title = new wxStaticText(this, wxID_ANY, ToWx("Revisar programa:"));
     title->SetFont(title->GetFont().Bold());

@@ -67,8 +67,8 @@ void ShowSessionMessages(wxWindow* parent)
     }
     if (lines.empty())
         lines.Add(ToWx("No hay mensajes en esta sesi\xF3n."));
-    auto* list =
-        new wxListBox(&dialog, wxID_ANY, wxDefaultPosition, wxSize(720, 320), lines, wxLB_SINGLE | wxLB_HSCROLL);
+    auto* list = new wxListBox(&dialog, wxID_ANY, wxDefaultPosition, dialog.FromDIP(wxSize(720, 320)), lines,
+                               wxLB_SINGLE | wxLB_HSCROLL);
     sizer->Add(list, 1, wxEXPAND | wxALL, 10);
     auto* close = new wxButton(&dialog, wxID_OK, wxASCII_STR("Cerrar"));
     close->SetDefault();

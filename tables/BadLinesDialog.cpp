@@ -20,7 +20,7 @@ hBadLinesDialog::hBadLinesDialog(wxWindow* parent, const std::vector<std::string
         text += line + "\n";
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(this, wxID_STATIC, ToWx(kBadLinesHeading)), 0, wxALL, 10);
-    list = new wxTextCtrl(this, wxID_ANY, ToWx(text), wxDefaultPosition, wxSize(560, 240),
+    list = new wxTextCtrl(this, wxID_ANY, ToWx(text), wxDefaultPosition, FromDIP(wxSize(560, 240)),
                           wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxHSCROLL);
     sizer->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
     sizer->Add(NewLabelledButton(this, wxID_OK, wxASCII_STR("Aceptar")), 0, wxALIGN_CENTRE | wxALL, 10);

@@ -17,16 +17,18 @@
 
 namespace {
 
-// The legend box is 192 x 88, or larger when the platform's font needs more
-// room: a legend cut off at its last lines would hide step letters.
+// The legend box is 192 x 88 (at 100 % scale), or larger when the
+// platform's font needs more room: a legend cut off at its last lines would
+// hide step letters.
 wxSize LegendBoxSize(wxTextCtrl& box)
 {
     wxClientDC dc(&box);
     dc.SetFont(box.GetFont());
     wxCoord width = 0, height = 0;
     dc.GetMultiLineTextExtent(box.GetValue(), &width, &height);
-    const int kFrameAndMargins = 24;
-    return wxSize(std::max(192, width + kFrameAndMargins), std::max(88, height + kFrameAndMargins));
+    const int kFrameAndMargins = box.FromDIP(24);
+    const wxSize smallest = box.FromDIP(wxSize(192, 88));
+    return wxSize(std::max(smallest.x, width + kFrameAndMargins), std::max(smallest.y, height + kFrameAndMargins));
 }
 
 } // namespace
@@ -66,10 +68,16 @@ void Lista::BuildLayout()
             {kAddRowButtonId, "Agregar"},  {kInsertRowButtonId, "Insertar"}, {kDuplicateRowButtonId, "Duplicar"},
             {kMoveRowUpButtonId, "Subir"}, {kMoveRowDownButtonId, "Bajar"},  {kDeleteRowButtonId, "Eliminar"},
         };
-        for (const auto& button : buttons)
-            buttonSizer->Add(
-                new wxButton(this, button.id, wxASCII_STR(button.label), wxDefaultPosition, wxSize(80, 24)), 0, wxRIGHT,
-                10);
+        for (const auto& button : buttons) {
+            // 80 x 24 at 100 % scale, wider (or taller) when its text needs
+            // more room on this screen and in this font.
+            auto* rowButton = new wxButton(this, button.id, wxASCII_STR(button.label));
+            const wxSize text = rowButton->GetTextExtent(rowButton->GetLabel());
+            const wxSize size(std::max(FromDIP(80), std::min(rowButton->GetBestSize().x, text.x + FromDIP(24))),
+                              std::max(FromDIP(24), text.y + FromDIP(6)));
+            rowButton->SetInitialSize(size);
+            buttonSizer->Add(rowButton, 0, wxRIGHT, FromDIP(10));
+        }
         if (HasLearnEmptyButton()) {
             auto* learnEmpty = new wxButton(this, kLearnEmptyButtonId, ToWx("Aprender vac\xEDos"));
             learnEmpty->SetToolTip(
@@ -87,7 +95,7 @@ void Lista::BuildLayout()
         auto* legendSizer = new wxBoxSizer(wxVERTICAL);
         legendSizer->Add(new wxStaticText(this, wxID_STATIC, wxASCII_STR(" ")), 0, wxLEFT | wxRIGHT, 20);
         legendSizer->Add(5, 5);
-        auto* legendBox = new wxTextCtrl(this, wxID_ANY, ToWx(legend), wxDefaultPosition, wxSize(192, 88),
+        auto* legendBox = new wxTextCtrl(this, wxID_ANY, ToWx(legend), wxDefaultPosition, FromDIP(wxSize(192, 88)),
                                          wxTE_MULTILINE | wxTE_READONLY | wxTE_NO_VSCROLL);
         legendBox->SetMinSize(LegendBoxSize(*legendBox));
         legendSizer->Add(legendBox, 0, 0, 0);

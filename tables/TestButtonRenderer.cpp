@@ -5,9 +5,9 @@
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
-wxRect ButtonSquare(const wxRect& cell)
+wxRect ButtonSquare(const wxRect& cell, int largest)
 {
-    const int side = std::min(std::min(cell.width, cell.height) - 2, 15);
+    const int side = std::min(std::min(cell.width, cell.height) - 2, largest);
     return wxRect(cell.x + (cell.width - side) / 2, cell.y + (cell.height - side) / 2, side, side);
 }
 
@@ -21,7 +21,7 @@ void TestButtonRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, cons
 {
     wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
 
-    const wxRect square = ButtonSquare(rect);
+    const wxRect square = ButtonSquare(rect, grid.FromDIP(15));
     if (square.width <= 0)
         return; // a cell too small to hold a square
 

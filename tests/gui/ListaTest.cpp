@@ -58,7 +58,10 @@ TEST_F(ListaTest, BuildsColumnsCaptionAndRowButtons)
         wxButton* button = Button(expected.id);
         ASSERT_NE(button, nullptr) << expected.label;
         EXPECT_EQ(button->GetLabel(), expected.label);
-        EXPECT_EQ(button->GetSize(), wxSize(80, 24));
+        // 80 x 24, or wider when its text needs it: never cut.
+        EXPECT_GE(button->GetSize().x, 80);
+        EXPECT_GE(button->GetSize().x, button->GetTextExtent(button->GetLabel()).x + 12);
+        EXPECT_EQ(button->GetSize().y, 24);
         // Above the grid: rows added never move them from under the mouse.
         EXPECT_LT(button->GetPosition().y + button->GetSize().y, grid->GetPosition().y);
     }
