@@ -30,8 +30,8 @@ TEST_F(WindowFitTest, TheWindowStaysWithinTheWorkAreaAndCanBeMadeSmaller)
     frame->SetSize(work.width + 300, work.height + 300);
     EXPECT_TRUE(YieldUntil(onScreen));
     frame->SetClientSize(640, 400);
-    YieldBriefly();
-    EXPECT_EQ(frame->GetClientSize(), wxSize(640, 400));
+    EXPECT_TRUE(YieldUntil([&] { return frame->GetClientSize() == wxSize(640, 400); }))
+        << frame->GetClientSize().x << "x" << frame->GetClientSize().y;
 }
 
 TEST_F(WindowFitTest, TheMessageLineShowsAMessageWholeAndDropsItWhenNoLongerTrue)
