@@ -41,7 +41,7 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (wxDynamicCast(dialog, wxMessageDialog))
+        if (dynamic_cast<wxMessageDialog*>(dialog))
             return wxID_YES;
         if (dynamic_cast<TrialStepDialog*>(dialog)) {
             EXPECT_LT(next, answers.size());

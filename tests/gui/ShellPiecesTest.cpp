@@ -253,7 +253,7 @@ TEST(ListWindowsTest, EnterAndEscapeCloseThemFromTheList)
             dialog->Show();
             wxWindow* list = nullptr;
             for (wxWindow* child : dialog->GetChildren())
-                if (wxDynamicCast(child, wxTextCtrl))
+                if (dynamic_cast<wxTextCtrl*>(child))
                     list = child;
             ASSERT_NE(list, nullptr);
             wxKeyEvent press(wxEVT_CHAR_HOOK);
