@@ -44,16 +44,6 @@ std::unique_ptr<CodeLibrary>& LibraryInUse()
 // More would only slow the list down: more words narrow the search.
 const std::size_t kShownRemotes = 1000;
 
-// The candidate being tried is what the controller is given to test.
-class ProbeSource : public ProgramSource {
-public:
-    explicit ProbeSource(const CodeTrial& trial) : trial(trial) {}
-    ProgramLines CurrentProgram() override { return trial.ProbeProgram(); }
-
-private:
-    const CodeTrial& trial;
-};
-
 // The controller's program source for as long as it lives.
 class ProgramSourceInstalled {
 public:
@@ -393,7 +383,7 @@ bool LibraryWindow::FindWorkingCode(const std::string& function)
     bool probeGiven = false;
     bool worked = false;
     {
-        ProbeSource probe(trial);
+        ProgramSourceFunction probe([&trial] { return trial.ProbeProgram(); });
         ProgramSourceInstalled installed(&probe);
         for (;;) {
             const ProgramLines lines = trial.ProbeProgram();

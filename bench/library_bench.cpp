@@ -50,15 +50,6 @@ void FillCollection(const fs::path& starter, const fs::path& collection)
     }
 }
 
-class ProbeSource : public ProgramSource {
-public:
-    explicit ProbeSource(const CodeTrial& trial) : trial(trial) {}
-    ProgramLines CurrentProgram() override { return trial.ProbeProgram(); }
-
-private:
-    const CodeTrial& trial;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -121,7 +112,7 @@ int main(int argc, char** argv)
     const auto gatherStart = bench::Clock::now();
     CodeTrial trial(GatherCandidates(index, small.Find("tv"), "power"));
     const double gatherMs = 1000 * bench::SecondsSince(gatherStart);
-    ProbeSource source(trial);
+    ProgramSourceFunction source([&trial] { return trial.ProbeProgram(); });
     TheControllerProxy().SetProgramSource(&source);
     const auto firstStart = bench::Clock::now();
     const ProgramLines probe = trial.ProbeProgram();

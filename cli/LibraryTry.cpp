@@ -16,17 +16,6 @@
 
 namespace {
 
-// What the controller is given to test: the probe program holding the
-// candidate being tried.
-class ProbeSource : public ProgramSource {
-public:
-    explicit ProbeSource(const CodeTrial& trial) : trial(trial) {}
-    ProgramLines CurrentProgram() override { return trial.ProbeProgram(); }
-
-private:
-    const CodeTrial& trial;
-};
-
 enum class Answer { Worked, Next, Again, Stop };
 
 Answer Ask(const CodeTrial& trial, Terminal& terminal)
@@ -135,7 +124,7 @@ int RunLibraryTry(const Invocation& invocation, const std::vector<std::string>& 
     const ProgramLines original = document.Collect(true);
     const std::string inputName = Utf8ToCp1252(input);
     Trying trying(invocation, terminal);
-    ProbeSource source(trial);
+    ProgramSourceFunction source([&trial] { return trial.ProbeProgram(); });
     trying.Session().SetProgramSource(&source);
     for (;;) {
         if (!trying.Test(trial))

@@ -9,8 +9,10 @@
 // window's thread): every call below then comes from that thread, and the
 // feedback passes it on to where the user sees it.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "link/ControllerProgress.h"
 #include "link/ControllerTexts.h"
@@ -77,4 +79,15 @@ public:
     virtual ~ProgramSource() = default;
     // The current program without label lines, as it would be written.
     virtual ProgramLines CurrentProgram() = 0;
+};
+
+// The program a function gives, asked each time (the code trial's probe
+// program for the candidate being tried).
+class ProgramSourceFunction : public ProgramSource {
+public:
+    explicit ProgramSourceFunction(std::function<ProgramLines()> program) : program(std::move(program)) {}
+    ProgramLines CurrentProgram() override { return program(); }
+
+private:
+    std::function<ProgramLines()> program;
 };
