@@ -43,7 +43,7 @@ bool ExportCodesTo(const std::string& path)
     }
     AtomicFile file(path);
     if (!file.IsOpen() || !file.Write(FlipperIrText(codes)) || !file.Commit()) {
-        ShowMessage(kFileWriteError);
+        ShowMessage(FileWriteErrorText(FromWx(wxString::FromUTF8(path)), file.Failure()));
         return false;
     }
     const std::string written = "Exportados " + std::to_string(codes.size()) +

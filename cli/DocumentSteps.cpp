@@ -72,9 +72,10 @@ bool MayReplace(const std::string& fileName, Terminal& terminal)
 
 bool WriteLines(const ProgramLines& lines, const std::string& fileName, Terminal& terminal)
 {
-    if (WriteProgramFile(fileName, lines))
+    WriteFailure failure;
+    if (WriteProgramFile(fileName, lines, &failure))
         return true;
-    terminal.Message(kFileWriteError);
+    terminal.Message(FileWriteErrorText(Utf8ToCp1252(fileName), failure));
     return false;
 }
 

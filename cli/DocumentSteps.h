@@ -57,5 +57,5 @@ void PrintEveryFault(const ProgramDocument& document, Terminal& terminal);
 bool SaveLines(const ProgramLines& lines, const std::string& fileName, Terminal& terminal);
 
 // Save: the program with labels into the file, replacing it only when the
-// new one is complete; "Error escribiendo el archivo" otherwise.
+// new one is complete; otherwise "Error escribiendo el archivo NAME: " and why.
 bool SaveProgram(const ProgramDocument& document, const std::string& fileName, Terminal& terminal);

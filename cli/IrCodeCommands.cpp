@@ -100,7 +100,7 @@ int RunExport(const Invocation& invocation)
     }
     AtomicFile file(invocation.operands[1]);
     if (!file.IsOpen() || !file.Write(FlipperIrText(codes)) || !file.Commit()) {
-        terminal.Message(kFileWriteError);
+        terminal.Message(FileWriteErrorText(ShownName(invocation.operands[1]), file.Failure()));
         return 1;
     }
     terminal.Notice("Exportados " + std::to_string(codes.size()) +

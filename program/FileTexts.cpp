@@ -8,6 +8,11 @@ const char* const kSaveFailedLead = "No se pudo guardar el archivo";
 
 const char* const kSaveElsewhereHint = "Puede guardarlo con otro nombre o en otra carpeta con \"Guardar como\".";
 
+std::string FileWriteErrorText(const std::string& shownName, const WriteFailure& failure)
+{
+    return std::string(kFileWriteError) + " " + shownName + ": " + WriteFailureText(failure);
+}
+
 std::string WriteFailureText(const WriteFailure& failure)
 {
     switch (failure.cause) {
@@ -19,6 +24,8 @@ std::string WriteFailureText(const WriteFailure& failure)
         return "El disco o la unidad es de solo lectura.";
     case WriteCause::DiskFull:
         return "No queda espacio en el disco.";
+    case WriteCause::TooLarge:
+        return "El archivo supera el tama\xF1o que el sistema permite.";
     case WriteCause::FolderMissing:
         return "La carpeta no existe.";
     case WriteCause::NotRegularFile:

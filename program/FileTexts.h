@@ -12,6 +12,10 @@ extern const char* const kFileReadError;
 // A file that could not be written whole: "Error escribiendo el archivo".
 extern const char* const kFileWriteError;
 
+// A file that was not written, named, and why: "Error escribiendo el archivo
+// NAME: " and WriteFailureText. The name is Windows-1252, as shown.
+std::string FileWriteErrorText(const std::string& shownName, const WriteFailure& failure);
+
 // A save that failed: this line, the file's name on a line of its own, why
 // (WriteFailureText) and the way out (kSaveElsewhereHint).
 extern const char* const kSaveFailedLead;

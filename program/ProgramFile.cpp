@@ -105,10 +105,10 @@ bool HoldsNetworkPassword(std::string_view text)
     return false;
 }
 
-bool WriteProgramFile(const std::string& fileName, const ProgramLines& lines)
+bool WriteProgramFile(const std::string& fileName, const ProgramLines& lines, WriteFailure* failure)
 {
     const std::string text = JoinProgramText(lines);
-    return WriteProgramText(fileName, {text});
+    return WriteProgramText(fileName, {text}, failure);
 }
 
 bool WriteProgramText(const std::string& fileName, const std::vector<std::string_view>& parts, WriteFailure* failure)

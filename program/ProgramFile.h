@@ -27,7 +27,8 @@ bool ReadProgramFile(const std::string& fileName, ProgramLines& lines, ProgramFi
 // Replaces the file only when the new content is complete on disk; false when
 // anything failed, and then an earlier file is left as it was. A new file that
 // holds a network password (HoldsNetworkPassword) is readable by its owner only.
-bool WriteProgramFile(const std::string& fileName, const ProgramLines& lines);
+// When it fails, *failure (when given) says why.
+bool WriteProgramFile(const std::string& fileName, const ProgramLines& lines, WriteFailure* failure = nullptr);
 
 // Splits text at CR LF, LF and CR; drops empty lines. When given, the 1-based
 // line in the text of each line kept is appended to *fileLines.

@@ -8,6 +8,7 @@ enum class WriteCause {
     PermissionDenied, // the folder (or the file) refuses this user
     ReadOnlyMedium,   // the disk, card or share is mounted read-only
     DiskFull,         // no room left (or the user's quota is spent)
+    TooLarge,         // larger than the system lets this file (or process) grow
     FolderMissing,    // the folder of the file does not exist
     NotRegularFile,   // the name is a folder, a device or a FIFO
     NameTooLong,      // the name or path is longer than the system allows

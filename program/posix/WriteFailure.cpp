@@ -14,8 +14,9 @@ WriteCause CauseOfSystemError(int code)
         return WriteCause::ReadOnlyMedium;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
         return WriteCause::DiskFull;
+    case EFBIG:
+        return WriteCause::TooLarge;
     case ENOENT:
     case ENOTDIR:
         return WriteCause::FolderMissing;

@@ -21,6 +21,8 @@ WriteCause CauseOfSystemError(int code)
     case ERROR_HANDLE_DISK_FULL:
     case kDiskQuotaExceeded:
         return WriteCause::DiskFull;
+    case ERROR_FILE_TOO_LARGE:
+        return WriteCause::TooLarge;
     case ERROR_PATH_NOT_FOUND:
     case ERROR_FILE_NOT_FOUND:
     case ERROR_INVALID_DRIVE:

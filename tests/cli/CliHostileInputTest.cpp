@@ -133,6 +133,33 @@ TEST_F(HostileInputTest, NewFileWithAPasswordIsPrivate)
     ::umask(savedMask);
 }
 
+// Every command that writes a file names it and says why when it cannot:
+// the user learns which output failed and what to change.
+TEST_F(HostileInputTest, AnOutputThatCannotBeWrittenIsNamedWithTheReason)
+{
+    const std::string in = File("in.zolp", "N1 20DF10EF R 1\nXNL1|Power\n");
+    const std::string flipper = File("in.ir", "Filetype: IR signals file\nVersion: 1\n#\nname: Mute\n"
+                                              "type: parsed\nprotocol: NEC\naddress: 04 00 00 00\n"
+                                              "command: 09 00 00 00\n");
+    const std::string out = folder.Path("no-existe/salida");
+    const struct {
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {{"normalize", in, out}},
+        {{"merge", in, in, out}},
+        {{"import", in, flipper, out}},
+        {{"export", in, out}},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = RunCli(c.arguments);
+        // merge and import tell their renumbering first
+        const std::string told = "Error escribiendo el archivo " + out + ": La carpeta no existe.\n";
+        EXPECT_NE(result.err.find(told), std::string::npos)
+            << c.arguments[0] << ": " << result.err;
+        EXPECT_EQ(result.status, 1) << c.arguments[0];
+    }
+}
+
 // The file size limit fails the write (SIGXFSZ would end the tool before
 // it could remove its copy): the command says so and leaves nothing behind.
 TEST_F(HostileInputTest, FileSizeLimitLeavesNoTemporaryFile)
@@ -151,7 +178,8 @@ TEST_F(HostileInputTest, FileSizeLimitLeavesNoTemporaryFile)
     const CliResult result = RunCli({"normalize", in, out});
     ::setrlimit(RLIMIT_FSIZE, &saved);
 
-    EXPECT_EQ(result.err, "Error escribiendo el archivo\n");
+    EXPECT_EQ(result.err,
+              "Error escribiendo el archivo " + out + ": El archivo supera el tama\u00f1o que el sistema permite.\n");
     EXPECT_EQ(result.status, 1);
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder.Root()))

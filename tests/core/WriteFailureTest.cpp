@@ -24,6 +24,7 @@ TEST(WriteFailureTextTest, EachCauseIsToldInItsOwnWords)
          "No tiene permiso para escribir en esa carpeta o en ese archivo (permiso denegado)."},
         {{WriteCause::ReadOnlyMedium, EROFS}, "El disco o la unidad es de solo lectura."},
         {{WriteCause::DiskFull, ENOSPC}, "No queda espacio en el disco."},
+        {{WriteCause::TooLarge, EFBIG}, "El archivo supera el tama\xF1o que el sistema permite."},
         {{WriteCause::FolderMissing, ENOENT}, "La carpeta no existe."},
         {{WriteCause::NotRegularFile, 0},
          "El destino no es un archivo normal (es una carpeta, un dispositivo o una tuber\xED"
@@ -51,7 +52,7 @@ TEST(WriteFailureTextTest, SystemErrorsAreSortedIntoCauses)
         {EROFS, WriteCause::ReadOnlyMedium},
         {ENOSPC, WriteCause::DiskFull},
         {EDQUOT, WriteCause::DiskFull},
-        {EFBIG, WriteCause::DiskFull},
+        {EFBIG, WriteCause::TooLarge},
         {ENOENT, WriteCause::FolderMissing},
         {ENOTDIR, WriteCause::FolderMissing},
         {EISDIR, WriteCause::NotRegularFile},
