@@ -138,9 +138,10 @@ TEST_F(HostileInputTest, NewFileWithAPasswordIsPrivate)
 TEST_F(HostileInputTest, AnOutputThatCannotBeWrittenIsNamedWithTheReason)
 {
     const std::string in = File("in.zolp", "N1 20DF10EF R 1\nXNL1|Power\n");
-    const std::string flipper = File("in.ir", "Filetype: IR signals file\nVersion: 1\n#\nname: Mute\n"
-                                              "type: parsed\nprotocol: NEC\naddress: 04 00 00 00\n"
-                                              "command: 09 00 00 00\n");
+    const std::string flipper = File("in.ir",
+                                     "Filetype: IR signals file\nVersion: 1\n#\nname: Mute\n"
+                                     "type: parsed\nprotocol: NEC\naddress: 04 00 00 00\n"
+                                     "command: 09 00 00 00\n");
     const std::string out = folder.Path("no-existe/salida");
     const struct {
         std::vector<std::string> arguments;
@@ -154,8 +155,7 @@ TEST_F(HostileInputTest, AnOutputThatCannotBeWrittenIsNamedWithTheReason)
         const CliResult result = RunCli(c.arguments);
         // merge and import tell their renumbering first
         const std::string told = "Error escribiendo el archivo " + out + ": La carpeta no existe.\n";
-        EXPECT_NE(result.err.find(told), std::string::npos)
-            << c.arguments[0] << ": " << result.err;
+        EXPECT_NE(result.err.find(told), std::string::npos) << c.arguments[0] << ": " << result.err;
         EXPECT_EQ(result.status, 1) << c.arguments[0];
     }
 }

@@ -31,25 +31,43 @@
 
 namespace {
 
-TEST(ResourcesTest, PicturesByName)
+// The share of a picture's pixels that are not transparent: a drawing the
+// toolkit could not read renders as nothing.
+double CoveredShare(const wxBitmap& bitmap)
 {
-    const struct {
-        const char* name;
-        wxSize size;
-    } bitmaps[] = {
-        {"new", {16, 15}}, {"open", {16, 15}}, {"save", {16, 15}}, {"help", {16, 15}}, {"tocontroller", {15, 16}},
-    };
-    for (const auto& b : bitmaps) {
-        const wxBitmap bitmap = LoadResourceBitmap(b.name);
-        ASSERT_TRUE(bitmap.IsOk()) << b.name;
-        EXPECT_EQ(bitmap.GetSize(), b.size) << b.name;
+    const wxImage image = bitmap.ConvertToImage();
+    int covered = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            covered += image.HasAlpha() ? image.GetAlpha(x, y) > 0 : !image.IsTransparent(x, y);
+    return static_cast<double>(covered) / (image.GetWidth() * image.GetHeight());
+}
+
+// Toolbar pictures and the window icon in the sizes a screen at 100, 150
+// and 200 % asks for, each drawn at that size (not a small one stretched).
+TEST(ResourcesTest, PicturesByNameInEverySize)
+{
+    for (const char* name : {"new", "open", "save", "help", "tocontroller", "review", "library"}) {
+        const wxBitmapBundle bundle = LoadResourceBitmap(name);
+        ASSERT_TRUE(bundle.IsOk()) << name;
+        EXPECT_EQ(bundle.GetDefaultSize(), wxSize(16, 16)) << name;
+        for (int size : {16, 24, 32}) {
+            const wxBitmap bitmap = bundle.GetBitmap(wxSize(size, size));
+            ASSERT_TRUE(bitmap.IsOk()) << name << " " << size;
+            EXPECT_EQ(bitmap.GetSize(), wxSize(size, size)) << name;
+            EXPECT_GT(CoveredShare(bitmap), 0.15) << name << " " << size;
+        }
     }
     EXPECT_FALSE(LoadResourceBitmap("COPY").IsOk());
 
     const wxIconBundle icons = LoadResourceIcon("AAICON");
-    ASSERT_EQ(icons.GetIconCount(), 2u);
-    EXPECT_TRUE(icons.GetIconOfExactSize(wxSize(32, 32)).IsOk());
-    EXPECT_TRUE(icons.GetIconOfExactSize(wxSize(16, 16)).IsOk());
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const wxIcon icon = icons.GetIconOfExactSize(wxSize(size, size));
+        ASSERT_TRUE(icon.IsOk()) << size;
+        wxBitmap bitmap;
+        bitmap.CopyFromIcon(icon);
+        EXPECT_GT(CoveredShare(bitmap), 0.15) << size;
+    }
     EXPECT_TRUE(LoadResourceIcon("OTHER").IsEmpty());
 }
 
