@@ -63,9 +63,11 @@ TEST_P(HandKeptFileTest, ComesBackIdenticalOrIsTold)
     EXPECT_EQ(reopened.document.Collect(false), saved);
     EXPECT_TRUE(reopened.BadLinesReport().empty());
     if (!GetParam().lost) {
-        for (const std::string& line : program.lines)
-            if (line.rfind("R ", 0) != 0 && line[0] != 'V')
+        for (const std::string& line : program.lines) {
+            if (line.rfind("R ", 0) != 0 && line[0] != 'V') {
                 EXPECT_NE(std::find(saved.begin(), saved.end(), line), saved.end()) << line;
+            }
+        }
     }
 }
 

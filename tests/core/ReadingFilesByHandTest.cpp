@@ -22,8 +22,9 @@ TEST_P(Utf8ProgramTest, ConvertsOnlyWholeRepresentableUtf8)
     const Utf8Case& c = GetParam();
     const std::optional<std::string> text = Utf8AsProgramText(c.bytes);
     ASSERT_EQ(text.has_value(), c.converted);
-    if (text)
+    if (text) {
         EXPECT_EQ(*text, c.text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Utf8ProgramTest,
