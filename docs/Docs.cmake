@@ -1,16 +1,24 @@
 # The user guide Zentrola.pdf.
 #
-# The guide is kept built in docs/Zentrola.pdf, so every build only copies it
-# beside the editor (where Help looks first) and installs it into
-# share/zentrola (where Help looks next). Two targets outside the default
-# build regenerate it:
-#   guide              docs/Zentrola.rst -> docs/Zentrola.pdf (needs rst2pdf)
+# The guide has two editions, kept built: docs/Zentrola.pdf for Linux and
+# docs/Zentrola-Windows.pdf for Windows. Every build only copies its system's
+# edition beside the editor as Zentrola.pdf (where Help looks first) and
+# installs it into share/zentrola (where Help looks next); the Windows
+# installer takes the Windows edition. Two targets outside the default build
+# regenerate them:
+#   guide              docs/Zentrola.rst -> both editions (needs rst2pdf)
 #   guide-screenshots  new pictures of the real windows in docs/images
-#                      (needs xvfb, xdotool, imagemagick; openbox for frames)
+#                      (needs xvfb, xdotool, imagemagick; openbox for frames);
+#                      the Windows pictures come from
+#                      scripts/windows/guide-screenshots.sh
 include(GNUInstallDirs)
 
 set(ZENTROLA_GUIDE_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(ZENTROLA_GUIDE_PDF ${ZENTROLA_GUIDE_DIR}/Zentrola.pdf)
+if(WIN32)
+  set(ZENTROLA_GUIDE_PDF ${ZENTROLA_GUIDE_DIR}/Zentrola-Windows.pdf)
+else()
+  set(ZENTROLA_GUIDE_PDF ${ZENTROLA_GUIDE_DIR}/Zentrola.pdf)
+endif()
 if(CMAKE_RUNTIME_OUTPUT_DIRECTORY)
   set(ZENTROLA_GUIDE_BESIDE_EXE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Zentrola.pdf)
 else()
@@ -28,15 +36,15 @@ if(TARGET zentrola)
   add_dependencies(zentrola zentrola_guide_copy)
 endif()
 
-install(FILES ${ZENTROLA_GUIDE_PDF} DESTINATION ${CMAKE_INSTALL_DATADIR}/zentrola)
+install(FILES ${ZENTROLA_GUIDE_PDF} DESTINATION ${CMAKE_INSTALL_DATADIR}/zentrola RENAME Zentrola.pdf)
 
 find_program(ZENTROLA_RST2PDF rst2pdf)
 add_custom_target(guide
   COMMAND ${CMAKE_COMMAND} -E env RST2PDF=${ZENTROLA_RST2PDF}
-          bash ${ZENTROLA_GUIDE_DIR}/build-guide.sh ${ZENTROLA_GUIDE_PDF}
+          bash ${ZENTROLA_GUIDE_DIR}/build-guide.sh ${ZENTROLA_GUIDE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy ${ZENTROLA_GUIDE_PDF} ${ZENTROLA_GUIDE_BESIDE_EXE}
   WORKING_DIRECTORY ${ZENTROLA_GUIDE_DIR}
-  COMMENT "Building docs/Zentrola.pdf from docs/Zentrola.rst"
+  COMMENT "Building docs/Zentrola.pdf and docs/Zentrola-Windows.pdf from docs/Zentrola.rst"
   VERBATIM)
 
 if(TARGET zentrola)

@@ -5,7 +5,8 @@
 # wx3.2-i18n carries the toolkit's Spanish catalogue (wxstd-3.2.mo), which
 # makes its dialogs Spanish whatever the system's language (the Windows build
 # carries it in the editor). openbox is the window manager some GUI tests run
-# under.
+# under. rst2pdf and poppler-utils build the two editions of the guide and read
+# their text back (a test).
 set -euo pipefail
 WINDOWS_PACKAGES=(
   cmake make ninja-build dpkg-dev googletest wx3.2-i18n
@@ -18,7 +19,7 @@ PACKAGES=(
   libwxgtk3.2-dev
   libgtest-dev googletest
   xvfb xauth x11-utils imagemagick xdotool openbox
-  xdg-utils
+  xdg-utils rst2pdf poppler-utils
   clang-14 libclang-rt-14-dev clang-format
   "${WINDOWS_PACKAGES[@]}"
   lirc-compat-remotes ir-keytable

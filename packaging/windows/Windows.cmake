@@ -99,7 +99,7 @@ if(ZENTROLA_MAKENSIS AND TARGET zentrola AND TARGET zentrola-cli)
             -DLISTED_FILES=${ZENTROLA_LISTED_FILES} -DHEADER_BMP=${ZENTROLA_HEADER_BMP}
             -DWELCOME_BMP=${ZENTROLA_WELCOME_BMP}
             -DOUTFILE=${ZENTROLA_SETUP} ${ZENTROLA_WINDOWS_DIR}/zentrola.nsi
-    DEPENDS zentrola zentrola-cli ${ZENTROLA_WINDOWS_DIR}/zentrola.nsi ${CMAKE_SOURCE_DIR}/docs/Zentrola.pdf
+    DEPENDS zentrola zentrola-cli ${ZENTROLA_WINDOWS_DIR}/zentrola.nsi ${CMAKE_SOURCE_DIR}/docs/Zentrola-Windows.pdf
             ${ZENTROLA_LISTED_FILES} ${ZENTROLA_HEADER_BMP} ${ZENTROLA_WELCOME_BMP}
     COMMENT "Building the installer zentrola-setup-${PROJECT_VERSION}.exe"
     VERBATIM)

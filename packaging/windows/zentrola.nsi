@@ -141,7 +141,8 @@ Section "Zentrola" SectionProgram
   SetOutPath "$INSTDIR"
   File "${BUILD_DIR}/zentrola.exe"
   File "${BUILD_DIR}/zentrola-cli.exe"
-  File "${SOURCE_DIR}/docs/Zentrola.pdf"
+  ; The guide's Windows edition, under the name Help looks for.
+  File "/oname=Zentrola.pdf" "${SOURCE_DIR}/docs/Zentrola-Windows.pdf"
   File "${SOURCE_DIR}/packaging/windows/zentrola-document.ico"
   ; The examples (read-only) and the starter code library (public remotes
   ; under CC0, with their notice and licence), found beside the programs.

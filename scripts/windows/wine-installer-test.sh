@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Tries the installer under Wine: a silent install, the installed
-# zentrola-cli.exe checking the installed example (read-only), the Start menu
-# entries, the program-file association, zentrola-cli on the user's PATH and
-# the uninstall entry's size; then a silent uninstall that must leave no file,
+# Tries the installer under Wine: a silent install, the guide's Windows
+# edition as the installed Zentrola.pdf, the installed zentrola-cli.exe
+# checking the installed example (read-only), the Start menu entries, the
+# program-file association, zentrola-cli on the user's PATH and the uninstall
+# entry's size; then a silent uninstall that must leave no file,
 # PATH entry or registry key of ours behind, but keep a program the user
 # saved in the examples folder.
 #   wine-installer-test.sh zentrola-setup-VERSION.exe
@@ -34,6 +35,9 @@ wineserver -w
 for f in zentrola.exe zentrola-cli.exe Zentrola.pdf desinstalar.exe ejemplos/ejemplo.zolp; do
   [ -f "$install_dir/$f" ] || fail "not installed: $f"
 done
+# The guide Help opens is the Windows edition.
+cmp -s "$install_dir/Zentrola.pdf" "$(dirname "$0")/../../docs/Zentrola-Windows.pdf" ||
+  fail "the installed Zentrola.pdf is not docs/Zentrola-Windows.pdf"
 for entry in Zentrola.lnk "Guía de Zentrola.lnk" Ejemplos.lnk; do
   [ -f "$menu_folder/$entry" ] || fail "no Start menu entry $entry"
 done
