@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Takes the pictures of the Windows edition of the user guide
 # (docs/images/windows-*.png) from the Windows editor drawn by Wine: the main
-# window with examples/ejemplo.zolp, and "Archivo > Puerto del controlador ..."
-# with a simulated controller on COM5 of the prefix. Run by hand after a
+# window with examples/ejemplo.zolp, its Archivo menu, "Archivo > Puerto del
+# controlador ..." with a simulated controller on COM5 of the prefix, and the
+# message of a write with no controller attached. Run by hand after a
 # change to what they show, and commit the pictures; the tests never take them.
 #
 # Usage: guide-screenshots.sh [BUILD_WINDOWS [BUILD [OUTDIR]]]
 #   defaults: build-windows (zentrola.exe), build (the Linux zentrola-sim),
-#   docs/images.
+#   docs/images. KEEP_LOG=FILE keeps what the editor wrote under Wine.
 # Needs: the Windows cross build (scripts/build-windows.sh), the Linux build's
 # zentrola-sim, wine, xvfb (xvfb-run), xauth, x11-utils, xdotool, imagemagick.
 set -euo pipefail
@@ -35,6 +36,7 @@ finish() {
   [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null
   wait 2>/dev/null || true
   WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true
+  [ -n "${KEEP_LOG:-}" ] && cp "$work/editor.log" "$KEEP_LOG" 2>/dev/null
   rm -rf "$work"
 }
 trap finish EXIT
@@ -58,6 +60,10 @@ cp "$here/examples/ejemplo.zolp" "$work/ejemplo.zolp"
 wine "$exe" "$(printf 'Z:%s' "$work/ejemplo.zolp" | tr / '\\')" >"$work/editor.log" 2>&1 &
 editor_pid=$!
 
+# At the resolution of the Linux pictures, without a date: the same window
+# gives the same file.
+density="-define png:exclude-chunks=date,time -units PixelsPerInch -density 130"
+
 # The first shown window whose title matches, waiting up to 60 s.
 shown_window() {
   local id
@@ -80,7 +86,7 @@ save_window() {
       colours=$(convert "$work/new.png" -format %k info: 2>/dev/null || echo 0)
       sum=$(md5sum <"$work/new.png")
       if [ "$colours" -gt 16 ] && [ "$sum" = "$previous" ]; then
-        mv "$work/new.png" "$out"
+        convert "$work/new.png" $density "$out"
         echo "$out"
         return
       fi
@@ -95,6 +101,20 @@ save_window() {
 main=$(shown_window '^ejemplo.zolp - Zentrola$')
 save_window "$main" "$outdir/windows-ventana-principal.png"
 
+# The Archivo menu, open over the top left corner of the main window.
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt+a
+sleep 1
+left=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
+top=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
+import -window root "$work/screen.png"
+convert "$work/screen.png" -crop "460x400+$left+$top" +repage $density "$outdir/windows-menu-archivo.png"
+echo "$outdir/windows-menu-archivo.png"
+xdotool key --clearmodifiers Escape
+sleep 0.3
+xdotool key --clearmodifiers Escape
+sleep 0.3
+
 # Archivo > Puerto del controlador ...
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers alt+a
@@ -104,3 +124,32 @@ port=$(shown_window '^Puerto del controlador$')
 save_window "$port" "$outdir/windows-puerto-del-controlador.png"
 xdotool windowfocus --sync "$port"
 xdotool key --clearmodifiers Escape
+sleep 0.5
+
+# Archivo > Grabar en el controlador with the controller gone: Sí to the
+# question, then the message naming the cause. Grabar is counted up from
+# Salir (its letter, G, is Guardar's too).
+kill "$sim_pid"
+wait "$sim_pid" 2>/dev/null || true
+sim_pid=""
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt+a
+sleep 0.5
+for _ in 1 2 3 4 5; do xdotool key --clearmodifiers Up; sleep 0.2; done
+xdotool key --clearmodifiers Return
+question=$(shown_window '^Grabar en el controlador$')
+xdotool windowfocus --sync "$question"
+xdotool key --clearmodifiers alt+s
+# The progress window comes first, named Zentrola as the message is: the
+# message is the next window of that name.
+progress=$(shown_window '^Zentrola$')
+message=""
+for _ in $(seq 1 600); do
+  message=$(xdotool search --onlyvisible --name '^Zentrola$' 2>/dev/null | grep -vx "$progress" | head -1 || true)
+  [ -n "$message" ] && break
+  sleep 0.1
+done
+message=${message:-$progress}
+save_window "$message" "$outdir/windows-mensaje-hardware.png"
+xdotool windowfocus --sync "$message"
+xdotool key --clearmodifiers Return
