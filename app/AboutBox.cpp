@@ -6,8 +6,8 @@
 #include "app/MyFrame.h"
 #include "library/CodeLibrary.h"
 #include "program/Version.h"
-#include "program/wx/WxText.h"
-#include "program/wx/SpanishButtons.h"
+#include "wxtext/WxText.h"
+#include "wxtext/SpanishButtons.h"
 
 std::string AboutMessage()
 {

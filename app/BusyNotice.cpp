@@ -10,7 +10,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "link/ControllerProxy.h"
 #include "link/ControllerTexts.h"
 #include "program/SintaxErrorException.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "records/NewProgram.h"
 #include "tables/Listas.h"
 #include "tables/UndoHistory.h"

@@ -10,7 +10,7 @@
 #include "link/PortAccess.h"
 #include "link/Protocol.h"
 #include "program/Cp1252.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 
 namespace {
 

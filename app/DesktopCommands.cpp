@@ -11,7 +11,7 @@
 #include "app/StatusMessages.h"
 #include "app/UnsavedChangesQuestion.h"
 #include "program/FileTexts.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/Listas.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "app/BackgroundWork.h"
 #include "app/MessageDialog.h"
 #include "link/ControllerProxy.h"
-#include "program/wx/ListWindowKeys.h"
-#include "program/wx/SpanishButtons.h"
-#include "program/wx/WxText.h"
+#include "wxtext/ListWindowKeys.h"
+#include "wxtext/SpanishButtons.h"
+#include "wxtext/WxText.h"
 #include "review/ProgramDifferences.h"
 #include "tables/Listas.h"
 

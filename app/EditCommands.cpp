@@ -9,7 +9,7 @@
 
 #include "app/CommandIds.h"
 #include "app/FindDialog.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/CellInView.h"
 #include "tables/FindInTables.h"
 #include "tables/Lista.h"

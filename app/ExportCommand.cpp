@@ -10,7 +10,7 @@
 #include "irimport/FlipperExport.h"
 #include "program/AtomicFile.h"
 #include "program/FileTexts.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "records/ProgramDocument.h"
 #include "tables/Listas.h"
 

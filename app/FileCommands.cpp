@@ -21,13 +21,13 @@
 #include "program/FileTexts.h"
 #include "program/ProgramFile.h"
 #include "program/SintaxErrorException.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "records/NewProgram.h"
 #include "records/RowNumbers.h"
 #include "records/RawIrRecords.h"
 #include "tables/Listas.h"
 #include "tables/UndoHistory.h"
-#include "program/wx/SpanishButtons.h"
+#include "wxtext/SpanishButtons.h"
 
 namespace {
 

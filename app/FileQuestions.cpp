@@ -3,7 +3,7 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 
 wxString WithProgramExtension(const wxString& path)
 {

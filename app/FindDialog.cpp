@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/FindInTables.h"
 #include "tables/Lista.h"
 

@@ -9,7 +9,7 @@
 #include "app/MyFrame.h"
 #include "app/StatusMessages.h"
 #include "irformats/SourceFormat.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "records/NecRecords.h"
 #include "tables/Listas.h"
 #include "tables/RecordLista.h"

@@ -6,8 +6,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "program/wx/WxText.h"
-#include "program/wx/SpanishButtons.h"
+#include "wxtext/WxText.h"
+#include "wxtext/SpanishButtons.h"
 
 namespace {
 

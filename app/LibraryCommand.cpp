@@ -8,7 +8,7 @@
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
 #include "library/LibraryErrors.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "resources/Resources.h"
 
 namespace {

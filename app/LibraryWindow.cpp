@@ -28,9 +28,9 @@
 #include "library/LibrarySearch.h"
 #include "link/ControllerProxy.h"
 #include "program/Cp1252.h"
-#include "program/wx/ListWindowKeys.h"
-#include "program/wx/SpanishButtons.h"
-#include "program/wx/WxText.h"
+#include "wxtext/ListWindowKeys.h"
+#include "wxtext/SpanishButtons.h"
+#include "wxtext/WxText.h"
 #include "tables/Listas.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "program/ShownText.h"
 #include "app/MyFrame.h"
 #include "app/StatusMessages.h"
-#include "program/wx/ShellServices.h"
-#include "program/wx/WxText.h"
-#include "program/wx/SpanishButtons.h"
+#include "wxtext/ShellServices.h"
+#include "wxtext/WxText.h"
+#include "wxtext/SpanishButtons.h"
 
 const wxSize kMessageBoxSize(200, 120);
 

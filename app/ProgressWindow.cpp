@@ -5,8 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "program/wx/SpanishButtons.h"
-#include "program/wx/WxText.h"
+#include "wxtext/SpanishButtons.h"
+#include "wxtext/WxText.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include "app/MyFrame.h"
 #include "app/ReviewWindow.h"
 #include "app/TablesView.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "resources/Resources.h"
 #include "review/CellStatus.h"
 #include "review/FindingsSummary.h"
 #include "review/ProgramReview.h"
 #include "tables/Lista.h"
 #include "tables/Listas.h"
-#include "program/wx/SpanishButtons.h"
+#include "wxtext/SpanishButtons.h"
 
 namespace {
 

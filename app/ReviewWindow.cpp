@@ -7,10 +7,10 @@
 
 #include "app/MyFrame.h"
 #include "app/TablesView.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "review/FindingsSummary.h"
 #include "review/ProgramReview.h"
-#include "program/wx/SpanishButtons.h"
+#include "wxtext/SpanishButtons.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
-#include "program/wx/ListWindowKeys.h"
-#include "program/wx/WxText.h"
+#include "wxtext/ListWindowKeys.h"
+#include "wxtext/WxText.h"
 
 namespace {
 

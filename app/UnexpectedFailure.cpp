@@ -10,7 +10,7 @@
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
 #include "program/ProgramFile.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/Listas.h"
 
 std::string SaveRescueCopy()

@@ -4,7 +4,7 @@
 
 #include "app/FileCommands.h"
 #include "app/MyFrame.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/Listas.h"
 
 bool OpenProgramMayBeDropped(MyFrame& frame)

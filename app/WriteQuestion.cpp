@@ -5,8 +5,8 @@
 #include "app/MainWindow.h"
 #include "app/MyFrame.h"
 #include "link/ControllerTexts.h"
-#include "program/wx/WxText.h"
-#include "program/wx/SpanishButtons.h"
+#include "wxtext/WxText.h"
+#include "wxtext/SpanishButtons.h"
 
 std::string WriteQuestionText(const std::string& programName, std::size_t lines,
                               const std::vector<std::string>& extraLines)

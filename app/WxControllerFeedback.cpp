@@ -12,9 +12,9 @@
 #include "app/ReviewCommands.h"
 #include "app/WriteQuestion.h"
 #include "link/ControllerProxy.h"
-#include "program/wx/ShellServices.h"
-#include "program/wx/SpanishButtons.h"
-#include "program/wx/WxText.h"
+#include "wxtext/ShellServices.h"
+#include "wxtext/SpanishButtons.h"
+#include "wxtext/WxText.h"
 #include "records/SendCheck.h"
 #include "tables/Listas.h"
 

@@ -14,7 +14,7 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "records/NecRecords.h"
 #include "records/RawIrRecords.h"
 

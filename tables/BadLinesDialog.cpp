@@ -6,10 +6,10 @@
 #include <wx/textctrl.h>
 
 #include "program/FileTexts.h"
-#include "program/wx/ShellServices.h"
-#include "program/wx/WxText.h"
-#include "program/wx/ListWindowKeys.h"
-#include "program/wx/SpanishButtons.h"
+#include "wxtext/ShellServices.h"
+#include "wxtext/WxText.h"
+#include "wxtext/ListWindowKeys.h"
+#include "wxtext/SpanishButtons.h"
 
 hBadLinesDialog::hBadLinesDialog(wxWindow* parent, const std::vector<std::string>& report)
     : wxDialog(parent, wxID_ANY, wxASCII_STR("Zentrola"), wxDefaultPosition, wxDefaultSize,

@@ -1,6 +1,6 @@
 #include "tables/FailedLearnRenderer.h"
 
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 
 const wxColour& FailedLearnRenderer::Colour()
 {

@@ -1,6 +1,6 @@
 #include "tables/LearnRow.h"
 
-#include "program/wx/ShellServices.h"
+#include "wxtext/ShellServices.h"
 #include "learn/LearnTexts.h"
 #include "link/ControllerProxy.h"
 #include "tables/LearnStepDialog.h"

@@ -4,8 +4,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "program/wx/ShellServices.h"
-#include "program/wx/WxText.h"
+#include "wxtext/ShellServices.h"
+#include "wxtext/WxText.h"
 
 hLearnStepDialog::hLearnStepDialog(wxWindow* parent, const std::string& text, bool learnt)
     : wxDialog(parent, wxID_ANY, ToWx("Aprender vac\xEDos"))

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "program/ProgramFile.h"
-#include "program/wx/ShellServices.h"
+#include "wxtext/ShellServices.h"
 #include "tables/ChoiceCellEditor.h"
 #include "tables/FindInTables.h"
 #include "tables/ListaGridTable.h"

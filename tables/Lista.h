@@ -14,7 +14,7 @@
 #include <wx/panel.h>
 
 #include "program/ProgramLines.h"
-#include "program/wx/TableCaption.h"
+#include "wxtext/TableCaption.h"
 #include "tables/GridFitter.h"
 #include "tables/ListaGridTable.h"
 #include "records/ProgramDocument.h"

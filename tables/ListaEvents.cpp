@@ -9,8 +9,8 @@
 #include "tables/ListaGridTable.h"
 #include "tables/RowQuestions.h"
 #include "tables/UndoHistory.h"
-#include "program/wx/ShellServices.h"
-#include "program/wx/WxText.h"
+#include "wxtext/ShellServices.h"
+#include "wxtext/WxText.h"
 
 bool Lista::LastRowIsUntouched() const
 {

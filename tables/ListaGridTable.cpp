@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 
 namespace {
 

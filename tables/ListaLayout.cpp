@@ -12,7 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/ListaGridTable.h"
 
 namespace {

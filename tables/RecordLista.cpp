@@ -9,12 +9,12 @@
 #include <map>
 #include <stdexcept>
 
-#include "program/wx/CellChecker.h"
-#include "program/wx/ShellServices.h"
+#include "wxtext/CellChecker.h"
+#include "wxtext/ShellServices.h"
 #include "program/CellRules.h"
 #include "program/SintaxErrorException.h"
 #include "program/ProgramFile.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/CellInView.h"
 #include "tables/ListaGridTable.h"
 #include "tables/RowCommands.h"

@@ -1,10 +1,10 @@
 #include "tables/RecordRowActions.h"
 
-#include "program/wx/ShellServices.h"
+#include "wxtext/ShellServices.h"
 #include "link/ControllerProxy.h"
-#include "program/wx/CellChecker.h"
+#include "wxtext/CellChecker.h"
 #include "program/SintaxErrorException.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/RecordLista.h"
 
 void TestRecordRow(RecordLista& table, int row)

@@ -7,8 +7,8 @@
 #include <wx/grid.h>
 
 #include "program/ProgramFile.h"
-#include "program/wx/ShellServices.h"
-#include "program/wx/WxText.h"
+#include "wxtext/ShellServices.h"
+#include "wxtext/WxText.h"
 #include "records/RowNumbers.h"
 #include "tables/CellInView.h"
 #include "tables/RecordLista.h"

@@ -4,7 +4,7 @@
 
 #include <wx/msgdlg.h>
 
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 
 bool ConfirmDeleteRows(wxWindow* parent, std::size_t count)
 {

@@ -12,7 +12,7 @@
 #include "tables/BadLinesDialog.h"
 #include "app/FileCommands.h"
 #include "app/MessageDialog.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "app/CommandIds.h"
 #include "link/ControllerTexts.h"
 #include "records/RawIrRecords.h"

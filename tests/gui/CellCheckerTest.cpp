@@ -2,10 +2,10 @@
 // table's select-cell handling runs), and the exception carries the message.
 #include <gtest/gtest.h>
 
-#include "program/wx/CellChecker.h"
+#include "wxtext/CellChecker.h"
 #include "program/CellRules.h"
 #include "program/SintaxErrorException.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/SampleTables.h"
 

@@ -20,7 +20,7 @@
 #include "link/ControllerProxy.h"
 #include "link/LinkSettings.h"
 #include "program/ProgramFile.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "sim/SimController.h"
 #include "tables/Lista.h"
 #include "tables/Listas.h"

@@ -8,7 +8,7 @@
 
 #include "app/EditCommands.h"
 #include "app/FindDialog.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/FindInTables.h"
 #include "tables/ListaAliasIR.h"
 #include "tables/ListaBotones.h"

@@ -10,7 +10,7 @@
 #include "app/FileCommands.h"
 #include "program/ProgramFile.h"
 #include "program/SintaxErrorException.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/RecordLista.h"
 #include "records/NecRecords.h"
 #include "tests/gui/EditorFixture.h"

@@ -4,7 +4,7 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/TestButtonRenderer.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/SampleTables.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "program/SintaxErrorException.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/Listas.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/SampleTables.h"

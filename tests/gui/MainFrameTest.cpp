@@ -13,7 +13,7 @@
 #include "app/MyApp.h"
 #include "app/MyFrame.h"
 #include "program/Version.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "records/RecordKind.h"
 #include "tables/Listas.h"
 #include "tests/support/GuiTestSupport.h"

@@ -8,7 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/MessageDialog.h"
 #include "app/MyFrame.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/Listas.h"
 #include "tests/support/GuiTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "program/SintaxErrorException.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/RecordLista.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/SampleTables.h"

@@ -6,7 +6,7 @@
 #include <wx/combobox.h>
 #include <wx/uiaction.h>
 
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/ListaComandosIRNEC.h"
 #include "tables/ListaComandosSerial.h"
 #include "tables/FindInTables.h"

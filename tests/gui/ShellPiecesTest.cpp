@@ -22,7 +22,7 @@
 #include "app/HelpDocument.h"
 #include "app/MainWindow.h"
 #include "app/WxControllerFeedback.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "resources/Resources.h"
 #include "tables/BadLinesDialog.h"
 #include "tables/Listas.h"

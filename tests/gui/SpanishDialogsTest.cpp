@@ -11,7 +11,7 @@
 #include "app/UnsavedChangesQuestion.h"
 #include "app/WriteQuestion.h"
 #include "app/SpanishTexts.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/ListaComandosSerial.h"
 #include "tests/gui/EditorFixture.h"
 

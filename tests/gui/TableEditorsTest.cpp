@@ -10,7 +10,7 @@
 #include <wx/dcclient.h>
 #include <wx/textctrl.h>
 
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/ListaAliasIR.h"
 #include "tables/ListaBotones.h"
 #include "tables/ListaComandosIRCrudos.h"

@@ -7,7 +7,7 @@
 
 #include "app/UnsavedChangesQuestion.h"
 #include "app/FileCommands.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tables/ListaBotones.h"
 #include "tables/ListaComandosIRCrudos.h"
 #include "tables/ListaComandosIRNEC.h"

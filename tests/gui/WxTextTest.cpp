@@ -1,7 +1,7 @@
 // Program text crossing into windows and back.
 #include <gtest/gtest.h>
 
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 
 bool YieldUntil(const std::function<bool()>& condition, int guardMilliseconds)
 {

@@ -2,9 +2,9 @@
 
 #include <wx/sizer.h>
 
-#include "program/wx/CellChecker.h"
+#include "wxtext/CellChecker.h"
 #include "program/TextSplit.h"
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 #include "tests/support/GuiTestSupport.h"
 
 namespace {

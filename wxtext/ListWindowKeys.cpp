@@ -1,4 +1,4 @@
-#include "program/wx/ListWindowKeys.h"
+#include "wxtext/ListWindowKeys.h"
 
 #include <wx/dialog.h>
 

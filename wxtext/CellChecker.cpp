@@ -1,11 +1,11 @@
-#include "program/wx/CellChecker.h"
+#include "wxtext/CellChecker.h"
 
 #include <wx/grid.h>
 
 #include "program/SintaxErrorException.h"
 #include "program/TextSplit.h"
-#include "program/wx/WxText.h"
-#include "program/wx/TableCaption.h"
+#include "wxtext/WxText.h"
+#include "wxtext/TableCaption.h"
 
 namespace {
 

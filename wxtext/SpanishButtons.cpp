@@ -1,9 +1,9 @@
-#include "program/wx/SpanishButtons.h"
+#include "wxtext/SpanishButtons.h"
 
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 
-#include "program/wx/WxText.h"
+#include "wxtext/WxText.h"
 
 wxButton* NewLabelledButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                             const wxSize& size)

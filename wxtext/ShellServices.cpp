@@ -1,4 +1,4 @@
-#include "program/wx/ShellServices.h"
+#include "wxtext/ShellServices.h"
 
 #include <cstdio>
 
