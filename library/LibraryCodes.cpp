@@ -28,11 +28,6 @@ std::vector<SourceReading> ReadingsOfRemotes(const LibraryIndex& index, const st
     return readings;
 }
 
-bool NamesFunction(const std::string& signalName, const std::string& function)
-{
-    return SearchWords(signalName) == SearchWords(function);
-}
-
 std::vector<LibraryFunction> CommonFunctions(const LibraryIndex& index, const std::vector<std::size_t>& ids)
 {
     struct Tally {

@@ -11,10 +11,6 @@
 // One reading per remote, its signals as codes; the place names the remote.
 std::vector<SourceReading> ReadingsOfRemotes(const LibraryIndex& index, const std::vector<std::size_t>& ids);
 
-// Whether a signal's name names the function: the same words, ignoring case,
-// accents and what stands between the words ("Vol_Up" names "vol up").
-bool NamesFunction(const std::string& signalName, const std::string& function);
-
 struct LibraryFunction {
     std::string name;        // as most of the remotes write it
     std::size_t remotes = 0; // how many of them have it
@@ -30,7 +26,9 @@ struct TrialCandidate {
     std::size_t remotes = 0;                      // how many remotes have it for the function
 };
 
-// The codes of every signal naming the function in those remotes, each code
-// once, the one most remotes share first (ties in the order they first appear).
+// The codes of every signal naming the function in those remotes (the same
+// words, ignoring case, accents and what stands between the words: "Vol_Up"
+// names "vol up"), each code once, the one most remotes share first (ties in
+// the order they first appear).
 std::vector<TrialCandidate> GatherCandidates(const LibraryIndex& index, const std::vector<std::size_t>& ids,
                                              const std::string& function);

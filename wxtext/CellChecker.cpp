@@ -27,50 +27,11 @@ CellChecker::CellChecker(wxGrid& grid) : grid(grid) {}
 
 CellChecker::CellChecker(wxGrid& grid, std::string caption) : grid(grid), caption(std::move(caption)) {}
 
-void CellChecker::CheckName(int row, int col)
-{
-    Apply(row, col, CellRule::Name);
-}
-void CellChecker::CheckNumber(int row, int col)
-{
-    Apply(row, col, CellRule::Number);
-}
-void CellChecker::CheckChoice(int row, int col, const std::vector<std::string>& choices)
-{
-    Apply(row, col, CellRule::Choice, choices);
-}
-void CellChecker::CheckNumberList(int row, int col)
-{
-    Apply(row, col, CellRule::NumberList);
-}
-void CellChecker::CheckMacroSteps(int row, int col)
-{
-    Apply(row, col, CellRule::MacroSteps);
-}
-void CellChecker::CheckHexCode(int row, int col)
-{
-    Apply(row, col, CellRule::HexCode);
-}
-void CellChecker::CheckIpChars(int row, int col)
-{
-    Apply(row, col, CellRule::IpChars);
-}
-void CellChecker::CheckNoSpaces(int row, int col)
-{
-    Apply(row, col, CellRule::NoSpaces);
-}
-void CellChecker::CheckEncodable(int row, int col)
-{
-    Apply(row, col, CellRule::None);
-}
-
 void CellChecker::Check(const CellCheck& check)
 {
-    Apply(check.row, check.col, check.rule, check.choices);
-}
-
-void CellChecker::Apply(int row, int col, CellRule rule, const std::vector<std::string>& choices)
-{
+    const int row = check.row;
+    const int col = check.col;
+    const CellRule rule = check.rule;
     bool lossy = false;
     // Characters the code page cannot hold read as '?': a label names the
     // character itself rather than the '?'.
@@ -78,7 +39,7 @@ void CellChecker::Apply(int row, int col, CellRule rule, const std::vector<std::
     const std::string text = FromWx(cell, &lossy);
     if (lossy && (RejectsUnencodableWithOwnMessage(rule) || rule == CellRule::Name))
         Fail(row, col, SintaxErrorMessage(UnencodableCharReason(FirstUnencodable(cell))));
-    if (const std::optional<std::string> reason = BrokenRule(rule, text, choices))
+    if (const std::optional<std::string> reason = BrokenRule(rule, text, check.choices))
         Fail(row, col, SintaxErrorMessage(*reason));
 }
 

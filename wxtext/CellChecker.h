@@ -4,7 +4,6 @@
 // user's selection moves it), and SintaxErrorException carries the message.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "program/CellRules.h"
 #include "records/RecordKind.h"
@@ -18,21 +17,9 @@ public:
     explicit CellChecker(wxGrid& grid);
     CellChecker(wxGrid& grid, std::string caption);
 
-    void CheckName(int row, int col);
-    void CheckNumber(int row, int col);
-    void CheckChoice(int row, int col, const std::vector<std::string>& choices);
-    void CheckNumberList(int row, int col);
-    void CheckMacroSteps(int row, int col);
-    void CheckHexCode(int row, int col);
-    void CheckIpChars(int row, int col);
-    void CheckNoSpaces(int row, int col);
-    // Any text the code page can hold.
-    void CheckEncodable(int row, int col);
-
     void Check(const CellCheck& check);
 
 private:
-    void Apply(int row, int col, CellRule rule, const std::vector<std::string>& choices = {});
     [[noreturn]] void Fail(int row, int col, const std::string& message);
     std::string Caption() const;
 

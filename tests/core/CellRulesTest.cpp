@@ -25,7 +25,7 @@ struct RuleCase {
 };
 
 // A case reads as its rule, its text and whether it passes, such as
-// "Number_x2012_Fails" for " 12": letters and digits stay, a space becomes
+// "Number_x2D12_Fails" for "-12": letters and digits stay, a space becomes
 // "_", any other byte "x" and its hexadecimal value.
 std::string CaseName(const RuleCase& c)
 {

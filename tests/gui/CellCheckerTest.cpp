@@ -132,7 +132,7 @@ TEST_F(CellCheckerTest, TheCaptionCanBeGiven)
     grid->SetCellValue(1, 1, wxString::FromUTF8("\xE2\x86\x92"));
     CellChecker checker(*grid, "OTRA");
     try {
-        checker.CheckNoSpaces(1, 1);
+        checker.Check({1, 1, CellRule::NoSpaces, {}});
         FAIL();
     } catch (const SintaxErrorException& error) {
         EXPECT_STREQ(error.what(),

@@ -131,9 +131,9 @@ bool ProbeLista::Validate()
 {
     CellChecker checker(*grid);
     for (int row = 0; row < grid->GetNumberRows(); ++row) {
-        checker.CheckName(row, 0);
-        checker.CheckNumber(row, 1);
-        checker.CheckChoice(row, 2, {"A", "B"});
+        checker.Check({row, 0, CellRule::Name, {}});
+        checker.Check({row, 1, CellRule::Number, {}});
+        checker.Check({row, 2, CellRule::Choice, {"A", "B"}});
     }
     return true;
 }

@@ -14,7 +14,7 @@
 // A table with a label, a number, a choice of "A"/"B", a Button column
 // ("Aprender") and the test column. Its lines are <letter><number> <choice>
 // followed by the label line X<letter>L<number>|<label>; it checks the label
-// with CheckName, the number with CheckNumber and the choice with CheckChoice.
+// as a name, the number as a number and the choice among its choices.
 // Its record kind says the same, for the registry.
 class ProbeLista : public Lista {
 public:
