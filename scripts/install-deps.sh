@@ -5,8 +5,10 @@
 # wx3.2-i18n carries the toolkit's Spanish catalogue (wxstd-3.2.mo), which
 # makes its dialogs Spanish whatever the system's language (the Windows build
 # carries it in the editor). openbox is the window manager some GUI tests run
-# under. rst2pdf and poppler-utils build the two editions of the guide and read
-# their text back (a test).
+# under; xdotool, imagemagick and x11-utils drive and picture the windows for
+# the guide's screenshots. rst2pdf and poppler-utils build the two editions of
+# the guide and read their text back (a test); python3 runs the helper scripts
+# (scripts/*.py).
 set -euo pipefail
 WINDOWS_PACKAGES=(
   cmake make ninja-build dpkg-dev googletest wx3.2-i18n
@@ -19,7 +21,7 @@ PACKAGES=(
   libwxgtk3.2-dev
   libgtest-dev googletest
   xvfb xauth x11-utils imagemagick xdotool openbox
-  xdg-utils rst2pdf poppler-utils
+  xdg-utils rst2pdf poppler-utils python3
   clang-14 libclang-rt-14-dev clang-format
   "${WINDOWS_PACKAGES[@]}"
   lirc-compat-remotes ir-keytable
