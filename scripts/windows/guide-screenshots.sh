@@ -3,8 +3,9 @@
 # (docs/images/windows-*.png) from the Windows editor drawn by Wine: the main
 # window with examples/ejemplo.zolp, its Archivo menu, "Archivo > Puerto del
 # controlador ..." with a simulated controller on COM5 of the prefix, and the
-# message of a write with no controller attached. Run by hand after a
-# change to what they show, and commit the pictures; the tests never take them.
+# question before a write and its message with no controller attached. Run by
+# hand after a change to what they show, and commit the pictures; the tests
+# never take them.
 #
 # Usage: guide-screenshots.sh [BUILD_WINDOWS [BUILD [OUTDIR]]]
 #   defaults: build-windows (zentrola.exe), build (the Linux zentrola-sim),
@@ -138,6 +139,7 @@ sleep 0.5
 for _ in 1 2 3 4 5; do xdotool key --clearmodifiers Up; sleep 0.2; done
 xdotool key --clearmodifiers Return
 question=$(shown_window '^Grabar en el controlador$')
+save_window "$question" "$outdir/windows-pregunta-grabar.png"
 xdotool windowfocus --sync "$question"
 xdotool key --clearmodifiers alt+s
 # The progress window comes first, named Zentrola as the message is: the
