@@ -101,7 +101,7 @@ namespace {
 
 struct Link {
     std::string file;
-    std::string folder;
+    std::string folder; // the folder of the table it belongs to, "" for the top level
     std::string target;
     std::vector<std::string> items;
 };
@@ -132,6 +132,14 @@ public:
                     links.push_back(link);
                 }
             }
+        }
+        // A link belongs to the folder of its target wherever it is
+        // written, so that a CMake file elsewhere cannot give a folder's
+        // library a use its row forbids.
+        for (Link& link : links) {
+            const auto owners = definedIn.find(link.target);
+            if (owners != definedIn.end() && owners->second.size() == 1)
+                link.folder = *owners->second.begin();
         }
     }
 
@@ -180,7 +188,7 @@ public:
                     continue;
                 }
                 for (const Link& link : links)
-                    if (link.folder.empty() && link.target == token->str())
+                    if (link.target == token->str())
                         for (const std::string& linked : link.items)
                             reached.merge(Reached(linked, depth + 1));
             }
@@ -208,8 +216,8 @@ void CheckLinks(const fs::path& root, const LayoutTable& table, const std::vecto
             faults.push_back("the target " + target + " is defined in more than one folder");
     for (const Link& link : graph.links) {
         if (link.folder.empty())
-            continue; // the top level only gathers libraries
-        const LayoutRow* row = table.RowOf(link.file);
+            continue; // a target of the top level only gathers libraries
+        const LayoutRow* row = table.RowOf(link.folder + "/");
         if (!row)
             continue; // told by CheckFolders
         for (const std::string& item : link.items)
