@@ -113,8 +113,10 @@ void MyFrame::OnIdle(wxIdleEvent& event)
 
 MyFrame::~MyFrame()
 {
-    // The tables die with the column; nothing may reach them afterwards.
+    // The tables die with the column, before the document they show; nothing
+    // may reach them afterwards.
     Listas.clear();
+    delete column;
     if (MainWindow() == this)
         SetMainWindow(nullptr);
 }
@@ -198,7 +200,7 @@ void MyFrame::BuildColumn()
     column->SetScrollRate(0, 10);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
 
-    CreateListas(column);
+    CreateListas(column, document);
     for (Lista* table : Listas) {
         sizer->Add(30, 30, 0);
         sizer->Add(table, 0, wxRIGHT, 10);

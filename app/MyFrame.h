@@ -1,11 +1,14 @@
 #pragma once
 // The main window: menus, a vertical toolbar, a two-field status bar and one
-// scrolling column that stacks every table editor of the registry.
+// scrolling column that stacks every table editor of the registry. It owns the
+// open program's document, which the tables show.
 #include <memory>
 #include <string>
 
 #include <wx/dnd.h>
 #include <wx/frame.h>
+
+#include "records/ProgramDocument.h"
 
 class RecentFiles;
 class wxScrolledWindow;
@@ -92,6 +95,8 @@ private:
 
     wxString currentFileName;
     wxString suggestedFileName;
+    // The open program, the only copy: the tables show it.
+    ProgramDocument document;
     wxScrolledWindow* column = nullptr;
     std::unique_ptr<RecentFiles> recentFiles;
 

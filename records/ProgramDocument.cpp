@@ -21,22 +21,34 @@ void ProgramDocument::ClearAll()
 
 void ProgramDocument::LoadAll(const ProgramLines& lines, Messages& messages)
 {
-    for (std::size_t i = 0; i < kinds_.size(); ++i)
-        kinds_[i]->Load(lines, tables_[i], messages);
+    for (int i = 0; i < TableCount(); ++i)
+        LoadTable(i, lines, messages);
+}
+
+void ProgramDocument::LoadTable(int table, const ProgramLines& lines, Messages& messages)
+{
+    const auto i = static_cast<std::size_t>(table);
+    kinds_[i]->Load(lines, tables_[i], messages);
 }
 
 void ProgramDocument::MergeAll(const ProgramLines& lines, Messages& messages, std::vector<Renumbered>* renumbered)
 {
     std::vector<Renumbered> changed;
-    for (std::size_t i = 0; i < kinds_.size(); ++i) {
-        if (!kinds_[i]->TakesMerge())
-            continue;
-        Rows added;
-        kinds_[i]->Merge(lines, added, messages);
-        AppendWithFreeNumbers(*kinds_[i], std::move(added), tables_[i], changed);
-    }
+    for (int i = 0; i < TableCount(); ++i)
+        MergeTable(i, lines, messages, changed);
     if (renumbered)
         renumbered->insert(renumbered->end(), changed.begin(), changed.end());
+}
+
+void ProgramDocument::MergeTable(int table, const ProgramLines& lines, Messages& messages,
+                                 std::vector<Renumbered>& renumbered)
+{
+    const auto i = static_cast<std::size_t>(table);
+    if (!kinds_[i]->TakesMerge())
+        return;
+    Rows added;
+    kinds_[i]->Merge(lines, added, messages);
+    AppendWithFreeNumbers(*kinds_[i], std::move(added), tables_[i], renumbered);
 }
 
 ProgramLines ProgramDocument::Collect(bool excludeLabels) const

@@ -2,8 +2,7 @@
 // A whole program without windows: one table of rows per record kind, in
 // registry order (B, M, N, C, S, V, A, R). Loading, merging, collecting and
 // checking a whole program happen here, for the command-line tool and for the
-// editor, whose registry of tables hands its rows to a document and shows
-// the rows it gets back.
+// editor, whose main window owns one document and whose tables show its rows.
 #include <optional>
 #include <vector>
 
@@ -34,11 +33,15 @@ public:
     // Each kind reads its lines into its table, in registry order. Nothing is
     // cleared first: a new program starts from a cleared document (NewProgram.h).
     void LoadAll(const ProgramLines& lines, Messages& messages);
+    // The same for one table.
+    void LoadTable(int table, const ProgramLines& lines, Messages& messages);
 
     // Each kind that takes part in Merge appends the rows it reads; a row
     // whose number its table already uses takes the next free number, with
     // its label (RowNumbers.h), and is added to `renumbered` when given.
     void MergeAll(const ProgramLines& lines, Messages& messages, std::vector<Renumbered>* renumbered = nullptr);
+    // The same for one table; nothing when its kind takes no part in Merge.
+    void MergeTable(int table, const ProgramLines& lines, Messages& messages, std::vector<Renumbered>& renumbered);
 
     // The whole program; label lines (first character "X") left out when asked.
     ProgramLines Collect(bool excludeLabels) const;

@@ -25,6 +25,18 @@ TableToCheck Lista::ToCheck() const
     return {&Kind(), &CurrentRows(), {}};
 }
 
+void Lista::ReadLines(const ProgramLines& lines, Messages& messages, std::vector<Renumbered>* renumbered)
+{
+    ProgramDocument document({&Kind()});
+    document.Table(0) = CurrentRows();
+    if (renumbered)
+        document.MergeTable(0, lines, messages, *renumbered);
+    else
+        document.LoadTable(0, lines, messages);
+    if (!renumbered || Kind().TakesMerge())
+        TakeRows(document.Table(0));
+}
+
 const std::string& Lista::ProgramText()
 {
     programText.clear();

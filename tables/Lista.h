@@ -5,8 +5,9 @@
 // syntax; the base adds and deletes rows, draws button cells, routes clicks on
 // them to OnButtonCell and TestRow, and keeps the modified flag.
 //
-// Construction: the subclass constructor calls BuildLayout(), sets the grid's
-// default cell background colour and its fixed rows, then calls Relayout().
+// Construction: the subclass constructor calls BuildLayout() with the rows the
+// grid shows (a table of the program's document), sets the grid's default
+// cell background colour and its fixed rows, then calls Relayout().
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "tables/ListaGridTable.h"
 #include "records/ProgramDocument.h"
 #include "records/RecordKind.h"
+#include "records/RowNumbers.h"
 
 // The row commands of the row buttons (besides "Agregar" and "Eliminar").
 enum class RowCommand { InsertAbove, Duplicate, MoveUp, MoveDown };
@@ -42,15 +44,19 @@ public:
     virtual void DeleteRows(const std::vector<int>& rows);
     virtual void ClearRows();
 
-    // A whole program passes between the tables and the core document as
-    // rows of each table's record kind (Listas.h); the table only moves them
-    // into and out of its grid.
+    // The table shows the rows of its record kind in the program's document
+    // (Listas.h).
     virtual const RecordKind& Kind() const = 0;
-    // The grid's rows as the kind sees them, hidden fields included. Valid
-    // until the table next changes.
+    // The rows as the kind sees them, hidden fields included. Valid until the
+    // table next changes.
     virtual const Rows& CurrentRows() const = 0;
-    // After a load or merge: the grid holds these rows, fitted.
+    // The grid holds these rows, fitted.
     virtual void TakeRows(const Rows& rows) = 0;
+    // The kind reads the lines into the table's rows, after those it holds
+    // (merging: only when the kind takes part in Merge; a row whose number
+    // the table already uses takes the next free one and is added to
+    // `renumbered`). The grid shows the result, fitted.
+    virtual void ReadLines(const ProgramLines& lines, Messages& messages, std::vector<Renumbered>* renumbered);
     // The rows as the whole-program check takes them.
     virtual TableToCheck ToCheck() const;
     // The kind's Save of the rows.
@@ -97,7 +103,10 @@ public:
     void Relayout();
 
 protected:
-    void BuildLayout();
+    // The grid shows `shown`, which outlives it.
+    void BuildLayout(Rows& shown);
+    // The grid shows rows this table keeps itself.
+    void BuildLayout() { BuildLayout(ownRows); }
     // Inserts `count` blank rows before `row`; at the end when `row` is the
     // row count.
     void InsertBlankRows(int row, int count);
@@ -139,6 +148,7 @@ private:
     void SetColumnAttributes();
 
     GridFitter fitter;
+    Rows ownRows;
     ListaGridTable* table = nullptr; // owned by the grid; tells the fitter
     std::string programText;
     bool resizedByUser = false;

@@ -4,7 +4,8 @@
 #include "tables/LearnRow.h"
 #include "records/AliasRecords.h"
 
-ListaAliasIR::ListaAliasIR(wxWindow* parent) : RecordLista(parent, AliasRecords())
+ListaAliasIR::ListaAliasIR(wxWindow* parent, ProgramDocument& document, int table)
+    : RecordLista(parent, document, table)
 {
     ShowFailedLearnsIn(*grid, kAliasCodeColumn);
 }

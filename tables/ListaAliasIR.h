@@ -5,7 +5,8 @@
 
 class ListaAliasIR : public RecordLista {
 public:
-    explicit ListaAliasIR(wxWindow* parent);
+    // Shows its kind's table of the document.
+    ListaAliasIR(wxWindow* parent, ProgramDocument& document, int table);
 
     void OnButtonCell(int row, int col) override;
 };

@@ -3,7 +3,10 @@
 #include "tables/RecordRowActions.h"
 #include "records/ButtonRecords.h"
 
-ListaBotones::ListaBotones(wxWindow* parent) : RecordLista(parent, ButtonRecords()) {}
+ListaBotones::ListaBotones(wxWindow* parent, ProgramDocument& document, int table)
+    : RecordLista(parent, document, table)
+{
+}
 
 void ListaBotones::TestRow(int row)
 {

@@ -4,7 +4,8 @@
 
 class ListaBotones : public RecordLista {
 public:
-    explicit ListaBotones(wxWindow* parent);
+    // Shows its kind's table of the document.
+    ListaBotones(wxWindow* parent, ProgramDocument& document, int table);
 
     void TestRow(int row) override;
 };

@@ -6,7 +6,10 @@
 #include "tables/RecordRowActions.h"
 #include "records/RawIrRecords.h"
 
-ListaComandosIRCrudos::ListaComandosIRCrudos(wxWindow* parent) : RecordLista(parent, RawIrRecords()) {}
+ListaComandosIRCrudos::ListaComandosIRCrudos(wxWindow* parent, ProgramDocument& document, int table)
+    : RecordLista(parent, document, table)
+{
+}
 
 void ListaComandosIRCrudos::TestRow(int row)
 {

@@ -10,7 +10,8 @@
 
 class ListaComandosIRCrudos : public RecordLista {
 public:
-    explicit ListaComandosIRCrudos(wxWindow* parent);
+    // Shows its kind's table of the document.
+    ListaComandosIRCrudos(wxWindow* parent, ProgramDocument& document, int table);
 
     void TestRow(int row) override;
     void OnButtonCell(int row, int col) override;

@@ -4,7 +4,10 @@
 #include "tables/RecordRowActions.h"
 #include "records/NecRecords.h"
 
-ListaComandosIRNEC::ListaComandosIRNEC(wxWindow* parent) : RecordLista(parent, NecRecords()) {}
+ListaComandosIRNEC::ListaComandosIRNEC(wxWindow* parent, ProgramDocument& document, int table)
+    : RecordLista(parent, document, table)
+{
+}
 
 void ListaComandosIRNEC::TestRow(int row)
 {

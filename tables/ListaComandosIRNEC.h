@@ -6,7 +6,8 @@
 
 class ListaComandosIRNEC : public RecordLista {
 public:
-    explicit ListaComandosIRNEC(wxWindow* parent);
+    // Shows its kind's table of the document.
+    ListaComandosIRNEC(wxWindow* parent, ProgramDocument& document, int table);
 
     void TestRow(int row) override;
     void OnButtonCell(int row, int col) override;

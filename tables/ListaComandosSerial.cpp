@@ -3,7 +3,10 @@
 #include "tables/RecordRowActions.h"
 #include "records/SerialRecords.h"
 
-ListaComandosSerial::ListaComandosSerial(wxWindow* parent) : RecordLista(parent, SerialRecords()) {}
+ListaComandosSerial::ListaComandosSerial(wxWindow* parent, ProgramDocument& document, int table)
+    : RecordLista(parent, document, table)
+{
+}
 
 void ListaComandosSerial::TestRow(int row)
 {

@@ -4,7 +4,8 @@
 
 class ListaComandosSerial : public RecordLista {
 public:
-    explicit ListaComandosSerial(wxWindow* parent);
+    // Shows its kind's table of the document.
+    ListaComandosSerial(wxWindow* parent, ProgramDocument& document, int table);
 
     void TestRow(int row) override;
 };

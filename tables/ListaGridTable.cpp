@@ -11,8 +11,8 @@ using Diff = std::ptrdiff_t;
 
 } // namespace
 
-ListaGridTable::ListaGridTable(RowWatcher& watcher, int shownFields, Row blank)
-    : watcher(watcher), shownFields(shownFields), blankRow(std::move(blank))
+ListaGridTable::ListaGridTable(RowWatcher& watcher, Rows& rows, int shownFields, Row blank)
+    : watcher(watcher), shownFields(shownFields), blankRow(std::move(blank)), rows(rows)
 {
 }
 
@@ -78,11 +78,17 @@ void ListaGridTable::ReplaceRows(std::size_t first, std::size_t count, const Row
 
 void ListaGridTable::AssignRows(Rows replacement)
 {
-    for (Row& row : replacement)
-        row = Filled(std::move(row));
-    const int before = GetNumberRows();
-    const int after = static_cast<int>(replacement.size());
     rows = std::move(replacement);
+    RowsReplaced();
+}
+
+void ListaGridTable::RowsReplaced()
+{
+    for (Row& row : rows)
+        for (std::size_t field = row.size(); field < blankRow.size(); ++field)
+            row.push_back(blankRow[field]);
+    const int before = GetNumberRows();
+    const int after = static_cast<int>(rows.size());
     typed.clear();
     InsertTyped(0, rows.size());
     // Told as rows changed in place, then as rows that came or went at the end.
@@ -105,9 +111,15 @@ bool ListaGridTable::LostCharactersAt(int row, int col) const
     return texts && texts->count(col) > 0;
 }
 
+bool ListaGridTable::HoldsCell(int row, int col) const
+{
+    const std::size_t shown = std::min(rows.size(), typed.size());
+    return row >= 0 && col >= 0 && col < shownFields && static_cast<std::size_t>(row) < shown;
+}
+
 bool ListaGridTable::IsEmptyCell(int row, int col)
 {
-    if (row < 0 || col < 0 || col >= shownFields || static_cast<std::size_t>(row) >= rows.size())
+    if (!HoldsCell(row, col))
         return true;
     const Row& fields = rows[static_cast<std::size_t>(row)];
     return static_cast<std::size_t>(col) >= fields.size() || fields[static_cast<std::size_t>(col)].empty();
@@ -127,7 +139,7 @@ wxString ListaGridTable::GetValue(int row, int col)
 
 void ListaGridTable::SetValue(int row, int col, const wxString& value)
 {
-    if (row < 0 || col < 0 || col >= shownFields || static_cast<std::size_t>(row) >= rows.size())
+    if (!HoldsCell(row, col))
         return;
     bool unencodable = false;
     std::string text = FromWx(value, &unencodable);
@@ -154,7 +166,7 @@ void ListaGridTable::SetValue(int row, int col, const wxString& value)
 
 void ListaGridTable::Clear()
 {
-    for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t row = 0; row < rows.size() && row < typed.size(); ++row) {
         for (int col = 0; col < columns && static_cast<std::size_t>(col) < rows[row].size(); ++col)
             rows[row][static_cast<std::size_t>(col)].clear();
         typed[row].reset();
@@ -170,7 +182,7 @@ bool ListaGridTable::InsertRows(size_t pos, size_t numRows)
 
 bool ListaGridTable::AppendRows(size_t numRows)
 {
-    return InsertRows(rows.size(), numRows);
+    return InsertRows(typed.size(), numRows);
 }
 
 bool ListaGridTable::DeleteRows(size_t pos, size_t numRows)

@@ -33,14 +33,14 @@ wxSize LegendBoxSize(wxTextCtrl& box)
 
 } // namespace
 
-void Lista::BuildLayout()
+void Lista::BuildLayout(Rows& shown)
 {
     auto* mainSizer = new wxBoxSizer(wxHORIZONTAL);
     auto* columnSizer = new wxBoxSizer(wxVERTICAL);
 
     grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, wxASCII_STR("grid"));
     const std::vector<ColumnSpec> columns = GetColumns();
-    table = new ListaGridTable(fitter, static_cast<int>(columns.size()));
+    table = new ListaGridTable(fitter, shown, static_cast<int>(columns.size()));
     grid->SetTable(table, true, wxGrid::wxGridSelectCells);
 
     const bool testColumn = HasTestColumn();

@@ -3,7 +3,9 @@
 #include "tables/RecordRowActions.h"
 #include "records/MacroRecords.h"
 
-ListaMacros::ListaMacros(wxWindow* parent) : RecordLista(parent, MacroRecords()) {}
+ListaMacros::ListaMacros(wxWindow* parent, ProgramDocument& document, int table) : RecordLista(parent, document, table)
+{
+}
 
 void ListaMacros::TestRow(int row)
 {

@@ -5,7 +5,8 @@
 
 class ListaMacros : public RecordLista {
 public:
-    explicit ListaMacros(wxWindow* parent);
+    // Shows its kind's table of the document.
+    ListaMacros(wxWindow* parent, ProgramDocument& document, int table);
 
     void TestRow(int row) override;
 };

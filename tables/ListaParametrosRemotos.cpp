@@ -2,4 +2,7 @@
 
 #include "records/RemoteParamRecords.h"
 
-ListaParametrosRemotos::ListaParametrosRemotos(wxWindow* parent) : RecordLista(parent, RemoteParamRecords()) {}
+ListaParametrosRemotos::ListaParametrosRemotos(wxWindow* parent, ProgramDocument& document, int table)
+    : RecordLista(parent, document, table)
+{
+}

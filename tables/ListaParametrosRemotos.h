@@ -4,5 +4,6 @@
 
 class ListaParametrosRemotos : public RecordLista {
 public:
-    explicit ListaParametrosRemotos(wxWindow* parent);
+    // Shows its kind's table of the document.
+    ListaParametrosRemotos(wxWindow* parent, ProgramDocument& document, int table);
 };

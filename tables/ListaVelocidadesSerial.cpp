@@ -2,4 +2,7 @@
 
 #include "records/SpeedRecords.h"
 
-ListaVelocidadesSerial::ListaVelocidadesSerial(wxWindow* parent) : RecordLista(parent, SpeedRecords()) {}
+ListaVelocidadesSerial::ListaVelocidadesSerial(wxWindow* parent, ProgramDocument& document, int table)
+    : RecordLista(parent, document, table)
+{
+}

@@ -4,5 +4,6 @@
 
 class ListaVelocidadesSerial : public RecordLista {
 public:
-    explicit ListaVelocidadesSerial(wxWindow* parent);
+    // Shows its kind's table of the document.
+    ListaVelocidadesSerial(wxWindow* parent, ProgramDocument& document, int table);
 };

@@ -28,79 +28,50 @@ std::vector<Lista*> Listas;
 
 namespace {
 
-// The table editor of one record kind.
-Lista* CreateTableFor(const RecordKind& kind, wxWindow* parent)
+// The table editor of the document's table `table`.
+Lista* CreateTableFor(ProgramDocument& document, int table, wxWindow* parent)
 {
+    const RecordKind& kind = document.Kind(table);
     switch (kind.Letter()) {
     case 'B':
-        return new ListaBotones(parent);
+        return new ListaBotones(parent, document, table);
     case 'M':
-        return new ListaMacros(parent);
+        return new ListaMacros(parent, document, table);
     case 'N':
-        return new ListaComandosIRNEC(parent);
+        return new ListaComandosIRNEC(parent, document, table);
     case 'C':
-        return new ListaComandosIRCrudos(parent);
+        return new ListaComandosIRCrudos(parent, document, table);
     case 'S':
-        return new ListaComandosSerial(parent);
+        return new ListaComandosSerial(parent, document, table);
     case 'V':
-        return new ListaVelocidadesSerial(parent);
+        return new ListaVelocidadesSerial(parent, document, table);
     case 'A':
-        return new ListaAliasIR(parent);
+        return new ListaAliasIR(parent, document, table);
     case 'R':
-        return new ListaParametrosRemotos(parent);
+        return new ListaParametrosRemotos(parent, document, table);
     }
     throw std::logic_error(std::string("no table editor for the record kind ") + kind.Letter());
 }
 
-// The tables' rows as a document of their kinds; with `merging`, only the
-// tables whose kind takes part in Merge give their rows.
-ProgramDocument TablesAsDocument(bool merging)
-{
-    std::vector<const RecordKind*> kinds;
-    for (const Lista* table : Listas)
-        kinds.push_back(&table->Kind());
-    ProgramDocument document(std::move(kinds));
-    for (std::size_t i = 0; i < Listas.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (!merging || document.Kind(index).TakesMerge())
-            document.Table(index) = Listas[i]->CurrentRows();
-    }
-    return document;
-}
-
-// Each table whose kind read lines takes its rows back.
-void ShowDocument(const ProgramDocument& document, bool merging)
-{
-    for (std::size_t i = 0; i < Listas.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (!merging || document.Kind(index).TakesMerge())
-            Listas[i]->TakeRows(document.Table(index));
-    }
-}
-
+// Each table's kind reads the lines into its rows, in registry order.
 std::vector<Renumbered> ReadIntoTables(const ProgramLines& lines, const std::vector<std::size_t>& fileLines,
                                        bool merging)
 {
-    ProgramDocument document = TablesAsDocument(merging);
     Messages messages;
     std::vector<Renumbered> renumbered;
-    if (merging)
-        document.MergeAll(lines, messages, &renumbered);
-    else
-        document.LoadAll(lines, messages);
-    ShowDocument(document, merging);
+    for (Lista* table : Listas)
+        table->ReadLines(lines, messages, merging ? &renumbered : nullptr);
     ShowBadLines(NumberedBadLines(lines, fileLines, messages, UnreadLines(lines)));
     return renumbered;
 }
 
 } // namespace
 
-void CreateListas(wxWindow* parent)
+void CreateListas(wxWindow* parent, ProgramDocument& document)
 {
-    // The order of the kinds is the core's.
     std::vector<Lista*> tables;
-    for (const RecordKind* kind : AllRecordKinds())
-        tables.push_back(CreateTableFor(*kind, parent));
+    for (int table = 0; table < document.TableCount(); ++table)
+        tables.push_back(CreateTableFor(document, table, parent));
     Listas = std::move(tables);
     ResetEditHistory();
 }

@@ -2,9 +2,8 @@
 // The registry of the table editors, in their fixed order: the order in which
 // the main window stacks them and a program is written, loaded, merged and
 // checked. The tables belong to their parent window; the registry only
-// refers to them. Whole-program work is the core document's
-// (records/ProgramDocument.h): the registry hands it the tables' rows and
-// gives the tables the rows it returns.
+// refers to them. Each table shows its kind's rows of the program's one
+// document (records/ProgramDocument.h), which the main window owns.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,13 +12,15 @@
 #include "records/RowNumbers.h"
 
 class Lista;
+class ProgramDocument;
 struct NewProgram;
 class wxWindow;
 
 extern std::vector<Lista*> Listas;
 
-// Creates every table, in order, as children of `parent`, and registers them.
-void CreateListas(wxWindow* parent);
+// Creates a table for each table of the document, in its order, as children
+// of `parent`, and registers them. The document outlives the tables.
+void CreateListas(wxWindow* parent, ProgramDocument& document);
 
 // Open and "Recuperar desde el controlador": every table is cleared and
 // shows the rows of its kind in the new program (a table of a kind the

@@ -61,9 +61,30 @@ std::vector<ColumnSpec> ColumnSpecs(const RecordKind& kind)
 } // namespace
 
 RecordLista::RecordLista(wxWindow* parent, const RecordKind& kind)
-    : Lista(parent), kind(kind), columns(ColumnSpecs(kind))
+    : RecordLista(parent, std::make_unique<ProgramDocument>(std::vector<const RecordKind*>{&kind}))
 {
-    BuildLayout();
+}
+
+RecordLista::RecordLista(wxWindow* parent, std::unique_ptr<ProgramDocument> own)
+    : Lista(parent),
+      ownDocument(std::move(own)),
+      document(*ownDocument),
+      index(0),
+      kind(document.Kind(0)),
+      columns(ColumnSpecs(kind))
+{
+    Build();
+}
+
+RecordLista::RecordLista(wxWindow* parent, ProgramDocument& document, int table)
+    : Lista(parent), document(document), index(table), kind(document.Kind(table)), columns(ColumnSpecs(kind))
+{
+    Build();
+}
+
+void RecordLista::Build()
+{
+    BuildLayout(document.Table(index));
     const Rgb colour = kind.Background();
     grid->SetDefaultCellBackgroundColour(wxColour(colour.red, colour.green, colour.blue));
     // New rows: every shown cell empty, hidden fields as the kind's new row has them.
@@ -71,7 +92,7 @@ RecordLista::RecordLista(wxWindow* parent, const RecordKind& kind)
     for (std::size_t field = 0; field < blank.size() && field < columns.size(); ++field)
         blank[field].clear();
     GridTable().SetBlankRow(std::move(blank));
-    WriteRows(kind.InitialRows());
+    ShowDocumentRows();
     Relayout();
 }
 
@@ -180,6 +201,18 @@ void RecordLista::ReadIntoRows(const std::function<void(Rows&, Messages&)>& read
     ShowMessages(messages);
 }
 
+void RecordLista::ReadLines(const ProgramLines& lines, Messages& messages, std::vector<Renumbered>* renumbered)
+{
+    if (renumbered && !kind.TakesMerge())
+        return;
+    if (renumbered)
+        document.MergeTable(index, lines, messages, *renumbered);
+    else
+        document.LoadTable(index, lines, messages);
+    ShowDocumentRows();
+    Relayout();
+}
+
 void RecordLista::TakeRows(const Rows& rows)
 {
     WriteRows(rows);
@@ -230,17 +263,24 @@ Rows RecordLista::ReadRows() const
 
 const Rows& RecordLista::CurrentRows() const
 {
-    return GridTable().AllRows();
+    return document.Table(index);
 }
 
 void RecordLista::WriteRows(const Rows& rows)
 {
+    if (&rows != &CurrentRows())
+        document.Table(index) = rows;
+    ShowDocumentRows();
+}
+
+void RecordLista::ShowDocumentRows()
+{
     wxGridUpdateLocker batch(grid);
     // Rows that come or go make the table modified; new texts in the same
     // rows leave that to whoever gave them.
-    if (rows.size() != CurrentRows().size())
+    if (CurrentRows().size() != static_cast<std::size_t>(GridTable().GetNumberRows()))
         modified = true;
-    GridTable().AssignRows(rows);
+    GridTable().RowsReplaced();
 }
 
 void RecordLista::ReplaceRows(size_t first, size_t count, const Rows& rows)

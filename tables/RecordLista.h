@@ -1,8 +1,10 @@
 #pragma once
 // A table editor driven by the window-free syntax of one record kind: the
 // columns, caption, colour, fixed rows, loading, saving and checks all come
-// from the RecordKind; this class only moves text between the grid and rows.
+// from the RecordKind; the grid shows the kind's table of the program's
+// document and writes what the user types straight into it.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,9 @@
 
 class RecordLista : public Lista {
 public:
+    // Shows table `table` of the document, which outlives it.
+    RecordLista(wxWindow* parent, ProgramDocument& document, int table);
+    // Shows a document of its own, holding this kind alone.
     RecordLista(wxWindow* parent, const RecordKind& kind);
 
     wxString GetTitle() const override;
@@ -36,9 +41,10 @@ public:
     void PasteRows() override;
 
     const RecordKind& Kind() const override { return kind; }
-    // The rows the grid shows, the table's only copy.
+    // The document's rows of this kind, which the grid shows.
     const Rows& CurrentRows() const override;
     void TakeRows(const Rows& rows) override;
+    void ReadLines(const ProgramLines& lines, Messages& messages, std::vector<Renumbered>* renumbered) override;
     TableToCheck ToCheck() const override;
 
     // A copy of CurrentRows().
@@ -53,6 +59,8 @@ public:
 protected:
     // Makes the grid hold these rows.
     void WriteRows(const Rows& rows);
+    // The grid shows the document's rows as they now stand.
+    void ShowDocumentRows();
 
     // Loading and merging: the kind reads lines into the grid's rows, the
     // grid takes the result, then the messages are shown.
@@ -62,8 +70,13 @@ protected:
     static void ShowMessages(const Messages& messages);
 
 private:
+    RecordLista(wxWindow* parent, std::unique_ptr<ProgramDocument> own);
+    void Build();
     LostCharacters Lost() const;
 
+    std::unique_ptr<ProgramDocument> ownDocument;
+    ProgramDocument& document;
+    int index;
     const RecordKind& kind;
     std::vector<ColumnSpec> columns;
 };

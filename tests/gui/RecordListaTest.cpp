@@ -162,4 +162,41 @@ TEST_F(RecordListaTest, ValidateStopsAtTheKindsFirstFailingCheck)
     }
 }
 
+// Tables made on one document show its rows and write into them: what the
+// grids show, what the user types and what a load reads are the document's.
+TEST(DocumentTablesTest, GridsShowAndEditTheDocumentsRows)
+{
+    ProgramDocument document({&SampleListKind(), &SampleFixedKind()});
+    TableHost host;
+    auto* list = new RecordLista(host.Column(), document, 0);
+    auto* fixed = new RecordLista(host.Column(), document, 1);
+    host.Add(list);
+    host.Add(fixed);
+    EXPECT_EQ(&list->CurrentRows(), &document.Table(0));
+    EXPECT_EQ(fixed->GetGrid()->GetCellValue(1, 0), "DOS"); // the kind's initial rows, shown
+
+    Messages messages;
+    list->ReadLines(kProgram, messages, nullptr);
+    fixed->ReadLines(kProgram, messages, nullptr);
+    ProgramDocument alone({&SampleListKind(), &SampleFixedKind()});
+    Messages aloneMessages;
+    alone.LoadAll(kProgram, aloneMessages);
+    EXPECT_EQ(messages, aloneMessages);
+    EXPECT_EQ(document.Collect(false), alone.Collect(false));
+    ASSERT_EQ(list->GetGrid()->GetNumberRows(), 2);
+    EXPECT_EQ(list->GetGrid()->GetCellValue(1, 0), "3");
+
+    TypeIntoCell(*list->GetGrid(), 1, 0, "4");
+    list->FinishEdit();
+    EXPECT_EQ(document.Table(0)[1][0], "4");
+    EXPECT_EQ(document.Collect(true).at(1), "Q4 NO \x81\x8D z");
+
+    // A merge appends through the document as well.
+    std::vector<Renumbered> renumbered;
+    list->ReadLines({"Q9 NO b y"}, messages, &renumbered);
+    ASSERT_EQ(document.Table(0).size(), 3u);
+    ASSERT_EQ(list->GetGrid()->GetNumberRows(), 3);
+    EXPECT_EQ(list->GetGrid()->GetCellValue(2, 1), "y");
+}
+
 } // namespace
