@@ -20,7 +20,7 @@ namespace {
 RecordLista* TableOfKind(char letter)
 {
     for (Lista* table : Listas) {
-        auto* records = dynamic_cast<RecordLista*>(table);
+        RecordLista* records = table->RecordTable();
         if (records && records->Kind().Letter() == letter)
             return records;
     }

@@ -13,7 +13,7 @@ ProgramView CurrentProgramView(bool storeEdits)
 {
     ProgramView view;
     for (Lista* table : Listas) {
-        auto* records = dynamic_cast<RecordLista*>(table);
+        RecordLista* records = table->RecordTable();
         if (!records)
             continue;
         if (storeEdits)

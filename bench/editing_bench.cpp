@@ -89,7 +89,7 @@ int Run()
 
     RecordLista* nec = nullptr;
     for (Lista* table : Listas)
-        if (auto* records = dynamic_cast<RecordLista*>(table); records && records->Kind().Letter() == 'N')
+        if (RecordLista* records = table->RecordTable(); records && records->Kind().Letter() == 'N')
             nec = records;
     if (!nec || nec->GetGrid()->GetNumberRows() != 10000) {
         std::fprintf(stderr, "the NEC table did not load 10 000 rows\n");

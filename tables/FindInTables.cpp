@@ -28,7 +28,7 @@ bool FindInTables(const std::string& needle, bool forward)
 {
     std::vector<SearchedTable> tables;
     for (Lista* table : Listas) {
-        auto* records = dynamic_cast<RecordLista*>(table);
+        const RecordLista* records = table->RecordTable();
         if (records)
             tables.push_back({&records->CurrentRows(), static_cast<std::size_t>(records->Kind().ColumnCount())});
         else

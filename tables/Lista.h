@@ -23,6 +23,8 @@
 #include "records/RowNumbers.h"
 
 // The row commands of the row buttons (besides "Agregar" and "Eliminar").
+class RecordLista;
+
 enum class RowCommand { InsertAbove, Duplicate, MoveUp, MoveDown };
 
 struct ColumnSpec {
@@ -47,6 +49,9 @@ public:
     // The table shows the rows of its record kind in the program's document
     // (Listas.h).
     virtual const RecordKind& Kind() const = 0;
+    // The table as a record table (RecordLista.h), whose rows the commands
+    // search, review, import into and undo; null for a table of another sort.
+    virtual RecordLista* RecordTable() { return nullptr; }
     // The rows as the kind sees them, hidden fields included. Valid until the
     // table next changes.
     virtual const Rows& CurrentRows() const = 0;

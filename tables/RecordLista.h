@@ -41,6 +41,7 @@ public:
     void PasteRows() override;
 
     const RecordKind& Kind() const override { return kind; }
+    RecordLista* RecordTable() override { return this; }
     // The document's rows of this kind, which the grid shows.
     const Rows& CurrentRows() const override;
     void TakeRows(const Rows& rows) override;

@@ -40,7 +40,7 @@ public:
 private:
     static RecordLista* Records(std::size_t table)
     {
-        return table < Listas.size() ? dynamic_cast<RecordLista*>(Listas[table]) : nullptr;
+        return table < Listas.size() ? Listas[table]->RecordTable() : nullptr;
     }
 };
 
