@@ -61,7 +61,7 @@ void MyFrame::OnReadFromController(wxCommandEvent&)
     if (!read)
         return;
 
-    const NewProgram program = ProgramFromController(lines, open);
+    NewProgram program = ProgramFromController(lines, open);
     ReplaceAllTables(program);
     ResetEditHistory();
     SetAllModified(false);

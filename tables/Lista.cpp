@@ -34,7 +34,7 @@ void Lista::ReadLines(const ProgramLines& lines, Messages& messages, std::vector
     else
         document.LoadTable(0, lines, messages);
     if (!renumbered || Kind().TakesMerge())
-        TakeRows(document.Table(0));
+        TakeRows(std::move(document.Table(0)));
 }
 
 const std::string& Lista::ProgramText()

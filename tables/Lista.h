@@ -56,7 +56,7 @@ public:
     // table next changes.
     virtual const Rows& CurrentRows() const = 0;
     // The grid holds these rows, fitted.
-    virtual void TakeRows(const Rows& rows) = 0;
+    virtual void TakeRows(Rows rows) = 0;
     // The kind reads the lines into the table's rows, after those it holds
     // (merging: only when the kind takes part in Merge; a row whose number
     // the table already uses takes the next free one and is added to

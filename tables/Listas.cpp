@@ -76,14 +76,14 @@ void CreateListas(wxWindow* parent, ProgramDocument& document)
     ResetEditHistory();
 }
 
-void ReplaceAllTables(const NewProgram& program)
+void ReplaceAllTables(NewProgram& program)
 {
     ClearAllRows();
-    const ProgramDocument& document = program.document;
+    ProgramDocument& document = program.document;
     for (Lista* table : Listas) {
         for (int index = 0; index < document.TableCount(); ++index) {
             if (&document.Kind(index) == &table->Kind())
-                table->TakeRows(document.Table(index));
+                table->TakeRows(std::move(document.Table(index)));
         }
     }
     ShowBadLines(program.BadLinesReport());

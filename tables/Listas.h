@@ -25,8 +25,9 @@ void CreateListas(wxWindow* parent, ProgramDocument& document);
 // Open and "Recuperar desde el controlador": every table is cleared and
 // shows the rows of its kind in the new program (a table of a kind the
 // program lacks stays cleared), and the lines no table could read are told
-// in one dialog.
-void ReplaceAllTables(const NewProgram& program);
+// in one dialog. The tables take the program's rows: its document is left
+// without them.
+void ReplaceAllTables(NewProgram& program);
 
 // Every table reads its lines; the lines no table could read are then told
 // in one dialog, numbered as in the file (`fileLines`, one per line; by

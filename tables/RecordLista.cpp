@@ -197,7 +197,7 @@ void RecordLista::ReadIntoRows(const std::function<void(Rows&, Messages&)>& read
     Rows rows = ReadRows();
     Messages messages;
     read(rows, messages);
-    TakeRows(rows);
+    TakeRows(std::move(rows));
     ShowMessages(messages);
 }
 
@@ -213,9 +213,10 @@ void RecordLista::ReadLines(const ProgramLines& lines, Messages& messages, std::
     Relayout();
 }
 
-void RecordLista::TakeRows(const Rows& rows)
+void RecordLista::TakeRows(Rows rows)
 {
-    WriteRows(rows);
+    document.Table(index) = std::move(rows);
+    ShowDocumentRows();
     Relayout();
 }
 

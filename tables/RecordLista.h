@@ -44,7 +44,7 @@ public:
     RecordLista* RecordTable() override { return this; }
     // The document's rows of this kind, which the grid shows.
     const Rows& CurrentRows() const override;
-    void TakeRows(const Rows& rows) override;
+    void TakeRows(Rows rows) override;
     void ReadLines(const ProgramLines& lines, Messages& messages, std::vector<Renumbered>* renumbered) override;
     TableToCheck ToCheck() const override;
 

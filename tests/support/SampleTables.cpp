@@ -88,7 +88,7 @@ const Rows& ProbeLista::CurrentRows() const
     return rows;
 }
 
-void ProbeLista::TakeRows(const Rows& taken)
+void ProbeLista::TakeRows(Rows taken)
 {
     DeleteRowsAt(0, grid->GetNumberRows());
     for (const Row& row : taken)

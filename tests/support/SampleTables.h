@@ -25,7 +25,7 @@ public:
 
     const RecordKind& Kind() const override;
     const Rows& CurrentRows() const override;
-    void TakeRows(const Rows& rows) override;
+    void TakeRows(Rows rows) override;
     ProgramLines SaveToProgram() override;
     bool Validate() override;
     wxString GetTitle() const override;
